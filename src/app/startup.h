@@ -1,0 +1,17 @@
+// The start procedure: reads the saved settings into the program-wide state.
+#pragma once
+
+#include <QString>
+
+class AppInfo;
+class SettingsStore;
+struct Variabler;
+
+// The settings store's application name, shared by both editions.
+inline constexpr const char* settingsAppName = "vmztkvpuzzle";
+
+// Reads the settings of the edition into `v` and assembles the copyright line.
+void Main(Variabler& v, const SettingsStore& store, const AppInfo& app);
+
+// The copyright line, built from character codes at run time.
+QString copyrightText();

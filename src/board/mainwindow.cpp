@@ -1,0 +1,186 @@
+// The main window: board layout, picture change, placement frames, new game and the load.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "circleshape.h"
+#include "pictureloader.h"
+#include "pieceimage.h"
+#include "programend.h"
+#include "prompter.h"
+#include "services.h"
+#include "shell.h"
+#include "shuffle.h"
+#include "twips.h"
+#include "runtimeerror.h"
+#include "variabler.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+constexpr int pieceStep = 840;
+constexpr int pieceSize = 855;
+constexpr int markerOffset = 360;
+constexpr int markerSize = 135;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, Qt::Alignment align)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+}
+
+MainWindow::MainWindow(Variabler& v, const AppInfo& app, Services& services)
+    : m_v(v),
+      m_app(app),
+      m_services(services),
+      m_sound(services.media.create(MediaKind::Wave)),
+      m_music(services.media.create(MediaKind::Midi)),
+      m_playback(v, *m_sound, *m_music)
+{
+    setObjectName(QStringLiteral("raredudoz"));
+    setWindowTitle(app.edition().caption);
+    buildBoard();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildBoard()
+{
+    const MainWindowLayout& layout = m_app.edition().mainLayout;
+    auto* board = new QWidget(this);
+    board->setObjectName(QStringLiteral("board"));
+    board->setFixedSize(twipsSize(layout.windowSize.width(), layout.windowSize.height()));
+    setCentralWidget(board);
+    move(twipsPoint(layout.windowPos.x(), layout.windowPos.y()));
+
+    for (int i = 0; i < BoardState::pieceCount; ++i) {
+        const int c = i % 4;
+        const int r = i / 4;
+        auto* piece = new PieceImage(board);
+        piece->setObjectName(QStringLiteral("img_spil_%1").arg(i));
+        const QPoint at = i == 0 ? layout.firstPiece : QPoint(120 + pieceStep * c, 120 + pieceStep * r);
+        piece->setGeometry(twipsRect(at.x(), at.y(), pieceSize, pieceSize));
+        piece->setFramed(true);
+        m_pieces[i] = piece;
+    }
+    // The markers come after the pieces so they are drawn above them.
+    for (int i = 0; i < BoardState::pieceCount; ++i) {
+        auto* marker = new CircleShape(board);
+        marker->setObjectName(QStringLiteral("cirkel_%1").arg(i));
+        marker->setGeometry(twipsRect(120 + markerOffset + pieceStep * (i % 4), 120 + markerOffset + pieceStep * (i / 4),
+                                      markerSize, markerSize));
+        marker->hide();
+        m_markers[i] = marker;
+    }
+
+    m_hlp = new PieceImage(board);
+    m_hlp->setObjectName(QStringLiteral("img_hlp"));
+    m_hlp->setGeometry(twipsRect(layout.hlpPos.x(), layout.hlpPos.y(), 735, 735));
+    m_hlp->hide();
+
+    makeLabel(board, "Label1", m_app.edition().timeLabel, twipsRect(120, 3600, 375, 195), Qt::AlignLeft);
+    m_min = makeLabel(board, "Min", QString(), twipsRect(layout.minPos.x(), layout.minPos.y(), 180, 195),
+                      Qt::AlignRight);
+    makeLabel(board, "Label2", QStringLiteral(":"), twipsRect(layout.label2Pos.x(), layout.label2Pos.y(), 45, 195),
+              Qt::AlignLeft);
+    m_sek = makeLabel(board, "Sek", QString(), twipsRect(layout.sekPos.x(), layout.sekPos.y(), 180, 195),
+                      Qt::AlignLeft);
+
+    m_tid = new QTimer(this);
+    m_tid->setObjectName(QStringLiteral("Tid"));
+    m_tid->setInterval(1000);
+}
+
+void MainWindow::Form_Load()
+{
+    if (!m_app.edition().loadTrapsErrors) {
+        loadSteps();
+        return;
+    }
+    try {
+        loadSteps();
+    } catch (const RuntimeError& error) {
+        loadFailed(error);
+    }
+}
+
+void MainWindow::loadSteps()
+{
+    m_v.pic_folder = m_app.path(QStringLiteral("\\pic"));
+    m_v.board.sel_first = -1;
+    m_v.board.sel_second = -1;
+    m_v.current_picture = m_v.lastpicture.isEmpty() ? m_app.path(m_app.edition().defaultPicture) : m_v.lastpicture;
+    m_v.board.last_tile = BoardState::pieceCount - 1;
+    skiftpic(m_v.current_picture);
+    const bool fallsBack = !m_app.edition().settingsHaveDefaults;
+    m_playback.startMusicAtLoad(fallsBack ? m_app.path(QStringLiteral("\\midi\\marovela2.mid")) : QString());
+}
+
+void MainWindow::loadFailed(const RuntimeError& error)
+{
+    const LoadErrorTexts& texts = m_app.edition().loadErrors;
+    if (error.number() != errnum::FileNotFound) {
+        m_services.prompter.ask(error.description(), texts.otherErrorTitle, BoxIcon::Error, BoxButtons::Ok);
+        return;
+    }
+    m_services.prompter.ask(error.description() + QLatin1String("\r\n\r\n") + texts.clearSetupHint,
+                            texts.fileNotFoundTitle, BoxIcon::Error, BoxButtons::Ok);
+    if (m_services.prompter.ask(texts.rensaroQuestion, texts.rensaroTitle, BoxIcon::None, BoxButtons::YesNo)
+        == BoxAnswer::Yes) {
+        // The settings cleaner takes "0"; it starts in the installation folder, which holds it.
+        m_services.shell.startProgram(m_app.path(QStringLiteral("\\Rensaro")), {QStringLiteral("0")},
+                                      m_app.installFolder());
+    }
+    m_services.programEnd.endNow(0);
+}
+
+QSize MainWindow::pictureDecodeSize() const
+{
+    const int cell = static_cast<int>(std::ceil(twips(pieceSize) * devicePixelRatioF()));
+    return {cell * PictureGrid::columns, cell * PictureGrid::rows};
+}
+
+void MainWindow::skiftpic(const QString& file)
+{
+    const QImage picture = loadPicture(file, pictureDecodeSize());
+    m_grid.setSource(picture);
+    shufflepic();
+    markpieces();
+}
+
+void MainWindow::markpieces()
+{
+    for (int i = 0; i <= m_v.board.last_tile; ++i)
+        m_pieces[i]->setFramed(!inPlace(m_v.board, m_grid, i));
+}
+
+void MainWindow::shufflepic()
+{
+    BoardState& board = m_v.board;
+    if (m_v.first_game)
+        m_v.first_game = false;
+    else
+        playwave(m_v.snd_newgame);
+    board.game_over = false;
+    board.clock_min = 0;
+    board.clock_sec = 0;
+    m_min->setText(QStringLiteral("0"));
+    m_sek->setText(QStringLiteral("0"));
+    m_tid->start();
+    board.tile_order = shuffledOrder(m_random, m_services.clock);
+    for (int k = 0; k <= board.last_tile; ++k)
+        board.pieces[k] = m_grid.cell(board.tile_order[k]);
+    showPieces();
+}
+
+void MainWindow::showPieces()
+{
+    for (int k = 0; k < BoardState::pieceCount; ++k)
+        m_pieces[k]->setPicture(m_v.board.pieces[k]);
+}

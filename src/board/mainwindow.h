@@ -1,0 +1,77 @@
+// The main window: the board of sixteen pieces, the clock line, and the game's procedures.
+#pragma once
+
+#include "classicrandom.h"
+#include "mediacontrol.h"
+#include "picturegrid.h"
+#include "playback.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class AppInfo;
+class CircleShape;
+class PieceImage;
+class QLabel;
+class QTimer;
+class RuntimeError;
+struct Services;
+struct Variabler;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(Variabler& v, const AppInfo& app, Services& services);
+    ~MainWindow() override;
+
+    // The window's load: sets up the board, the first game and the music.
+    void Form_Load();
+
+    // Changes the puzzle picture and starts a new game with it; a failed load leaves the board as it was.
+    void skiftpic(const QString& file);
+    // Frames every piece that does not stand in its place.
+    void markpieces();
+    // Starts a new game: shuffles the cells over the pieces and restarts the clock.
+    void shufflepic();
+
+    void playwave(const QString& file) { m_playback.playwave(file); }
+    void playmidi(const QString& file) { m_playback.playmidi(file); }
+    void stopmidi() { m_playback.stopmidi(); }
+
+    // Controls, named as the window's design names them.
+    const PictureGrid& img_gem() const { return m_grid; }
+    PieceImage* img_spil(int i) const { return m_pieces.at(i); }
+    CircleShape* cirkel(int i) const { return m_markers.at(i); }
+    PieceImage* img_hlp() const { return m_hlp; }
+    QLabel* Min() const { return m_min; }
+    QLabel* Sek() const { return m_sek; }
+    QTimer* Tid() const { return m_tid; }
+    MediaControl& sound() const { return *m_sound; }
+    MediaControl& music() const { return *m_music; }
+
+private:
+    void buildBoard();
+    void loadSteps();
+    void loadFailed(const RuntimeError& error);
+    // The size a picture must keep when decoded so the largest cell on screen stays sharp.
+    QSize pictureDecodeSize() const;
+    void showPieces();
+
+    Variabler& m_v;
+    const AppInfo& m_app;
+    Services& m_services;
+    std::unique_ptr<MediaControl> m_sound;
+    std::unique_ptr<MediaControl> m_music;
+    Playback m_playback;
+    PictureGrid m_grid;
+    ClassicRandom m_random;
+
+    std::array<PieceImage*, 16> m_pieces{};
+    std::array<CircleShape*, 16> m_markers{};
+    PieceImage* m_hlp = nullptr;
+    QLabel* m_min = nullptr;
+    QLabel* m_sek = nullptr;
+    QTimer* m_tid = nullptr;
+};

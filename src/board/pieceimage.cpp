@@ -1,0 +1,50 @@
+// Cell pictures drawn stretched, scaled once per change rather than on every paint.
+#include "pieceimage.h"
+
+#include <QPainter>
+
+PieceImage::PieceImage(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PieceImage::setPicture(CellRef picture)
+{
+    if (picture == m_picture)
+        return;
+    m_picture = std::move(picture);
+    m_scaled = QPixmap();
+    update();
+}
+
+void PieceImage::setFramed(bool framed)
+{
+    if (framed == m_framed)
+        return;
+    m_framed = framed;
+    update();
+}
+
+void PieceImage::resizeEvent(QResizeEvent*)
+{
+    m_scaled = QPixmap();
+}
+
+void PieceImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_picture) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
+        if (m_scaled.isNull() || m_scaled.size() != deviceSize) {
+            m_scaled = QPixmap::fromImage(
+                m_picture->image().scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_scaled.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(0, 0, m_scaled);
+    }
+    if (m_framed) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}

@@ -1,0 +1,28 @@
+// An image control that shows a cell picture stretched to its size, with an optional frame.
+#pragma once
+
+#include "picturegrid.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class PieceImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PieceImage(QWidget* parent);
+
+    void setPicture(CellRef picture);
+    const CellRef& picture() const { return m_picture; }
+    // A single-line frame drawn on the image's edge.
+    void setFramed(bool framed);
+    bool framed() const { return m_framed; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CellRef m_picture;
+    QPixmap m_scaled; // the picture at the widget's device size, made once per change
+    bool m_framed = false;
+};

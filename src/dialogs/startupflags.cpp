@@ -1,0 +1,14 @@
+// Turning the saved switches into the program's flags.
+#include "startupflags.h"
+
+#include "variabler.h"
+
+void setStartupFlags(Variabler& v)
+{
+    v.first_game = true;
+    v.music_enabled = v.musicon != QLatin1String("False");
+    if (v.soundoff == QLatin1String("False"))
+        v.sound_disabled = false;
+    else if (v.soundoff == QLatin1String("True"))
+        v.sound_disabled = true;
+}

@@ -1,0 +1,9 @@
+// The system clock read through QTime.
+#include "clock.h"
+
+#include <QTime>
+
+double SystemClock::secondsSinceMidnight() const
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}

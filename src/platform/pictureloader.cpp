@@ -1,0 +1,52 @@
+// Picture loading through QImageReader with size checks and reduced-size decoding.
+#include "pictureloader.h"
+
+#include "runtimeerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QSize reducedSize(QSize full, QSize atLeast)
+{
+    if (atLeast.isEmpty())
+        return full;
+    const double factor = std::max(double(atLeast.width()) / full.width(), double(atLeast.height()) / full.height());
+    if (factor >= 1.0)
+        return full;
+    return {std::max(1, int(std::ceil(full.width() * factor))), std::max(1, int(std::ceil(full.height() * factor)))};
+}
+}
+
+QImage loadPicture(const QString& path, QSize atLeast)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        throw RuntimeError(errnum::FileNotFound);
+    if (info.isDir())
+        throw RuntimeError(errnum::PathFileAccess);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(errnum::PermissionDenied);
+
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (!reader.canRead() || full.isEmpty())
+        throw RuntimeError(errnum::InvalidPicture);
+    if (qint64(full.width()) * full.height() > maxPicturePixels)
+        throw RuntimeError(errnum::OutOfMemory);
+
+    const QSize size = reducedSize(full, atLeast);
+    if (size != full)
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw RuntimeError(errnum::InvalidPicture);
+    return image;
+}

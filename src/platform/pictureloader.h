@@ -1,0 +1,16 @@
+// Loading Windows bitmap and JPEG pictures, decoding no more pixels than will be shown.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Pictures whose declared size is beyond this are refused before decoding: a reduced-size
+// decode would otherwise let a decompression bomb past Qt's own allocation limit.
+constexpr qint64 maxPicturePixels = 100'000'000;
+
+// Loads a picture file. With a non-empty `atLeast`, decodes at a reduced size that is still at
+// least that large in both directions (never larger than the file). Raises RuntimeError:
+// 53 when the file is missing, 75 for a folder, 70 when it cannot be read, 7 for an absurd
+// declared size, 481 when it is not a picture this program can decode.
+QImage loadPicture(const QString& path, QSize atLeast = {});

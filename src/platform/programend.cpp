@@ -1,0 +1,11 @@
+// Ends the process at once, without running destructors or closing events.
+#include "programend.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+void ProcessEnd::endNow(int exitCode)
+{
+    std::fflush(nullptr);
+    ::_exit(exitCode);
+}

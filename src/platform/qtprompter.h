@@ -1,0 +1,9 @@
+// Message boxes shown with QMessageBox.
+#pragma once
+
+#include "prompter.h"
+
+class QtPrompter final : public Prompter {
+public:
+    BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons) override;
+};
