@@ -1,0 +1,39 @@
+// A message-box port that tests answer: it records every box and fails on one nobody expected.
+#pragma once
+
+#include "prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+struct AskedBox {
+    QString text;
+    QString title;
+    BoxIcon icon;
+    BoxButtons buttons;
+};
+
+class FakePrompter final : public Prompter {
+public:
+    // Queues the answer for the next box.
+    void expect(BoxAnswer answer) { m_answers.push_back(answer); }
+
+    BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons) override
+    {
+        asked.push_back({text, title, icon, buttons});
+        if (m_answers.empty()) {
+            ADD_FAILURE() << "unexpected message box: " << title.toStdString() << ": " << text.toStdString();
+            return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+        }
+        const BoxAnswer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+
+    std::vector<AskedBox> asked;
+
+private:
+    std::deque<BoxAnswer> m_answers;
+};
