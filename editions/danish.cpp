@@ -8,6 +8,8 @@ const Edition& danishEdition()
         .version = {QStringLiteral("Kivandi Vozozodorodi"), 3, 1,
                     QStringLiteral("Kivandi og Vozozodorodi er varemærker tilhørende Kivandi-udviklerne.")},
         .keyboardPlay = false,
+        .dragByFreeSpot = false,
+        .completionPictureAsBackground = true,
         .loadTrapsErrors = false,
         .settingsHaveDefaults = false,
         .fixedSounds = {QStringLiteral("\\sfx\\newgame.wav"), QStringLiteral("\\sfx\\byt.wav"),
@@ -23,6 +25,8 @@ const Edition& danishEdition()
                        .sekPos = {840, 3600},
                        .hlpPos = {840, 3960}},
         .loadErrors = {},
+        .completion = {.title = QStringLiteral("Tillykke"),
+                       .timeFormat = QStringLiteral("Du klarede det på: %1 Min. %2 Sek.")},
     };
     return edition;
 }

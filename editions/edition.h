@@ -34,12 +34,20 @@ struct LoadErrorTexts {
     QString otherErrorTitle;
 };
 
+// Texts of the completion window.
+struct CompletionTexts {
+    QString title;
+    QString timeFormat; // %1 minutes, %2 seconds
+};
+
 struct Edition {
     QString programName; // the deliverable, also the title of run-time error reports
     VersionRecord version;
 
     // Feature switches.
     bool keyboardPlay = false;
+    bool dragByFreeSpot = false;       // borderless windows and the main window move by any free spot
+    bool completionPictureAsBackground = false; // else the picture lies in an image control behind the texts
     bool loadTrapsErrors = false;      // the main window's load reports its own errors
     bool settingsHaveDefaults = false; // else a missing setting reads empty and its consumer falls back
     // Fixed sound-effect files (new game, swap, finish, solution) when the player cannot choose them;
@@ -52,6 +60,7 @@ struct Edition {
     QString timeLabel;
     MainWindowLayout mainLayout;
     LoadErrorTexts loadErrors;
+    CompletionTexts completion;
 };
 
 const Edition& englishEdition();

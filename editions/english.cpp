@@ -8,6 +8,8 @@ const Edition& englishEdition()
         .version = {QStringLiteral("Kivandi Mosaro"), 3, 2,
                     QStringLiteral("Kivandi and Mosaro are trademarks of the Kivandi developers.")},
         .keyboardPlay = true,
+        .dragByFreeSpot = true,
+        .completionPictureAsBackground = false,
         .loadTrapsErrors = true,
         .settingsHaveDefaults = true,
         .fixedSounds = {},
@@ -27,6 +29,8 @@ const Edition& englishEdition()
                        .rensaroQuestion =
                            QStringLiteral("Do you want to run the Rensaro program to clear the configuration?"),
                        .otherErrorTitle = QStringLiteral("Error!")},
+        .completion = {.title = QStringLiteral("Congratulation! "),
+                       .timeFormat = QStringLiteral("You made it in: %1 Min. %2 Sec.")},
     };
     return edition;
 }

@@ -38,7 +38,7 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     untrapped.guard([&] {
         Main(v, settings, app);
         setStartupFlags(v);
-        mainWindow = std::make_unique<MainWindow>(v, app, services);
+        mainWindow = std::make_unique<MainWindow>(v, app, services, untrapped);
         mainWindow->Form_Load();
         mainWindow->show();
     });

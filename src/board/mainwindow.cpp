@@ -3,6 +3,8 @@
 
 #include "appinfo.h"
 #include "circleshape.h"
+#include "completionwindow.h"
+#include "keyboard.h"
 #include "pictureloader.h"
 #include "pieceimage.h"
 #include "programend.h"
@@ -12,8 +14,11 @@
 #include "shuffle.h"
 #include "twips.h"
 #include "runtimeerror.h"
+#include "selection.h"
+#include "untrapped.h"
 #include "variabler.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -35,10 +40,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }
 }
 
-MainWindow::MainWindow(Variabler& v, const AppInfo& app, Services& services)
+MainWindow::MainWindow(Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped)
     : m_v(v),
       m_app(app),
       m_services(services),
+      m_untrapped(untrapped),
       m_sound(services.media.create(MediaKind::Wave)),
       m_music(services.media.create(MediaKind::Midi)),
       m_playback(v, *m_sound, *m_music)
@@ -67,6 +73,8 @@ void MainWindow::buildBoard()
         const QPoint at = i == 0 ? layout.firstPiece : QPoint(120 + pieceStep * c, 120 + pieceStep * r);
         piece->setGeometry(twipsRect(at.x(), at.y(), pieceSize, pieceSize));
         piece->setFramed(true);
+        connect(piece, &PieceImage::clicked, this, [this, i] { m_untrapped.guard([&] { img_spil_Click(i); }); });
+        connect(piece, &PieceImage::rightPressed, this, &MainWindow::popupMenuRequested);
         m_pieces[i] = piece;
     }
     // The markers come after the pieces so they are drawn above them.
@@ -95,6 +103,7 @@ void MainWindow::buildBoard()
     m_tid = new QTimer(this);
     m_tid->setObjectName(QStringLiteral("Tid"));
     m_tid->setInterval(1000);
+    connect(m_tid, &QTimer::timeout, this, [this] { m_untrapped.guard([&] { Tid_Timer(); }); });
 }
 
 void MainWindow::Form_Load()
@@ -170,8 +179,7 @@ void MainWindow::shufflepic()
     board.game_over = false;
     board.clock_min = 0;
     board.clock_sec = 0;
-    m_min->setText(QStringLiteral("0"));
-    m_sek->setText(QStringLiteral("0"));
+    showClock();
     m_tid->start();
     board.tile_order = shuffledOrder(m_random, m_services.clock);
     for (int k = 0; k <= board.last_tile; ++k)
@@ -183,4 +191,67 @@ void MainWindow::showPieces()
 {
     for (int k = 0; k < BoardState::pieceCount; ++k)
         m_pieces[k]->setPicture(m_v.board.pieces[k]);
+}
+
+void MainWindow::showMarkers()
+{
+    // Between events only the first marked piece shows its marker.
+    for (int i = 0; i < BoardState::pieceCount; ++i)
+        m_markers[i]->setVisible(i == m_v.board.sel_first);
+}
+
+void MainWindow::showClock()
+{
+    m_sek->setText(QString::number(m_v.board.clock_sec));
+    m_min->setText(QString::number(m_v.board.clock_min));
+}
+
+void MainWindow::img_spil_Click(int p)
+{
+    const ClickResult result = clickPiece(m_v.board, p);
+    if (result == ClickResult::Ignored)
+        return;
+    showMarkers();
+    if (result == ClickResult::Swapped) {
+        m_hlp->setPicture(m_v.board.hlp);
+        showPieces();
+        playwave(m_v.snd_change);
+    }
+    markpieces();
+    checkfinish();
+}
+
+void MainWindow::Tid_Timer()
+{
+    tickClock(m_v.board);
+    showClock();
+}
+
+void MainWindow::checkfinish()
+{
+    if (!pictureWhole(m_v.board, m_grid))
+        return;
+    m_v.board.game_over = true;
+    m_tid->stop();
+    // One completion window at a time: showing it again brings it forward.
+    if (!m_faerdig)
+        m_faerdig = new CompletionWindow(m_app, m_min->text(), m_sek->text());
+    m_faerdig->show();
+    m_faerdig->raise();
+    playwave(m_v.snd_finish);
+}
+
+void MainWindow::Form_KeyPress(QChar typed)
+{
+    if (const int piece = pieceForKey(typed); piece >= 0)
+        img_spil_Click(piece);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_app.edition().keyboardPlay || event->text().isEmpty()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    m_untrapped.guard([&] { Form_KeyPress(event->text().front()); });
 }

@@ -2,28 +2,32 @@
 #pragma once
 
 #include "classicrandom.h"
+#include "completionwindow.h"
 #include "mediacontrol.h"
 #include "picturegrid.h"
 #include "playback.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
 
 class AppInfo;
 class CircleShape;
+
 class PieceImage;
 class QLabel;
 class QTimer;
 class RuntimeError;
+class UntrappedErrors;
 struct Services;
 struct Variabler;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Variabler& v, const AppInfo& app, Services& services);
+    MainWindow(Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped);
     ~MainWindow() override;
 
     // The window's load: sets up the board, the first game and the music.
@@ -35,6 +39,15 @@ public:
     void markpieces();
     // Starts a new game: shuffles the cells over the pieces and restarts the clock.
     void shufflepic();
+
+    // A click on piece p, by mouse or by keyboard play.
+    void img_spil_Click(int p);
+    // One second of the game clock.
+    void Tid_Timer();
+    // Ends the game when every piece stands in its place.
+    void checkfinish();
+    // Keyboard play: a typed character acts as a click on its piece.
+    void Form_KeyPress(QChar typed);
 
     void playwave(const QString& file) { m_playback.playwave(file); }
     void playmidi(const QString& file) { m_playback.playmidi(file); }
@@ -50,6 +63,14 @@ public:
     QTimer* Tid() const { return m_tid; }
     MediaControl& sound() const { return *m_sound; }
     MediaControl& music() const { return *m_music; }
+    CompletionWindow* faerdig() const { return m_faerdig; }
+
+signals:
+    // A right-button press on a piece asks for the pop-up menu at this screen position.
+    void popupMenuRequested(const QPoint& globalPos);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildBoard();
@@ -58,10 +79,13 @@ private:
     // The size a picture must keep when decoded so the largest cell on screen stays sharp.
     QSize pictureDecodeSize() const;
     void showPieces();
+    void showMarkers();
+    void showClock();
 
     Variabler& m_v;
     const AppInfo& m_app;
     Services& m_services;
+    UntrappedErrors& m_untrapped;
     std::unique_ptr<MediaControl> m_sound;
     std::unique_ptr<MediaControl> m_music;
     Playback m_playback;
@@ -74,4 +98,5 @@ private:
     QLabel* m_min = nullptr;
     QLabel* m_sek = nullptr;
     QTimer* m_tid = nullptr;
+    QPointer<CompletionWindow> m_faerdig;
 };

@@ -1,6 +1,7 @@
 // Cell pictures drawn stretched, scaled once per change rather than on every paint.
 #include "pieceimage.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 PieceImage::PieceImage(QWidget* parent) : QWidget(parent)
@@ -47,4 +48,21 @@ void PieceImage::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void PieceImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+    else if (event->button() == Qt::RightButton)
+        emit rightPressed(event->globalPosition().toPoint());
+}
+
+void PieceImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_leftPressed)
+        return;
+    m_leftPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
 }

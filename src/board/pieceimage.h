@@ -17,7 +17,15 @@ public:
     void setFramed(bool framed);
     bool framed() const { return m_framed; }
 
+signals:
+    // A left-button click: pressed and released on the image.
+    void clicked();
+    // The right button pressed, at this screen position.
+    void rightPressed(const QPoint& globalPos);
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -25,4 +33,5 @@ private:
     CellRef m_picture;
     QPixmap m_scaled; // the picture at the widget's device size, made once per change
     bool m_framed = false;
+    bool m_leftPressed = false;
 };

@@ -1,92 +1,13 @@
 // The main window's load, picture change, new game and placement frames, in both editions.
-#include "appinfo.h"
-#include "circleshape.h"
-#include "edition.h"
-#include "editionparam.h"
-#include "fakemedia.h"
-#include "fakeports.h"
-#include "fakeprompter.h"
-#include "inisettingsstore.h"
-#include "mainwindow.h"
-#include "pieceimage.h"
-#include "runtimeerror.h"
-#include "services.h"
-#include "startup.h"
-#include "startupflags.h"
-#include "twips.h"
-#include "variabler.h"
+#include "mainwindowfixture.h"
 
-#include <QDir>
+#include <QFile>
 #include <QLabel>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
-
-// An installation folder with the default pictures, for one edition.
-class MainWindowTest : public ::testing::TestWithParam<const Edition*> {
-protected:
-    QTemporaryDir install;
-    QTemporaryDir config;
-    IniSettingsStore store{config.path()};
-    FakePrompter prompter;
-    FakeShell shell;
-    FakeClock clock;
-    FakeProgramEnd programEnd;
-    FakeMediaFactory media;
-    Services services{prompter, shell, store, clock, programEnd, media};
-    Variabler v;
-    std::unique_ptr<AppInfo> app;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override
-    {
-        QDir(install.path()).mkpath(QStringLiteral("pic"));
-        writePicture(QStringLiteral("pic/kv2_1.jpg"), "JPG");
-        writePicture(QStringLiteral("pic/kv2_1.bmp"), "BMP");
-        app = std::make_unique<AppInfo>(install.path(), edition());
-    }
-
-    const Edition& edition() const { return *GetParam(); }
-    bool english() const { return edition().keyboardPlay; }
-    QString in(const char* relative) const { return install.path() + QLatin1String(relative); }
-
-    void writePicture(const QString& relative, const char* format) const
-    {
-        QImage image(160, 160, QImage::Format_RGB32);
-        QPainter p(&image);
-        p.fillRect(image.rect(), QLinearGradient(0, 0, 160, 160));
-        p.end();
-        ASSERT_TRUE(image.save(install.filePath(relative), format));
-    }
-    void save(const char* key, const QString& value)
-    {
-        store.write(QStringLiteral("vmztkvpuzzle"), QStringLiteral("Options"), QLatin1String(key), value);
-    }
-    // Reads the settings and loads the main window, as the start does.
-    void load()
-    {
-        Main(v, store, *app);
-        setStartupFlags(v);
-        window = std::make_unique<MainWindow>(v, *app, services);
-        window->Form_Load();
-    }
-    // The controls of the window loaded last.
-    FakeMediaControl& sound() const { return *media.made.at(media.made.size() - 2); }
-    FakeMediaControl& music() const { return *media.made.back(); }
-    int framedCount() const
-    {
-        int framed = 0;
-        for (int i = 0; i < 16; ++i)
-            framed += window->img_spil(i)->framed() ? 1 : 0;
-        return framed;
-    }
-};
 
 TEST_P(MainWindowTest, LoadStartsAShuffledFirstGameWithMusic)
 {

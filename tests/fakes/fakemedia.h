@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class FakeMediaControl final : public MediaControl {
@@ -15,6 +16,8 @@ public:
     {
         calls << QStringLiteral("play ") + path;
         m_filename = path;
+        if (onPlay)
+            onPlay(path);
     }
     void stop() override { calls << QStringLiteral("stop"); }
     bool finished() const override { return isFinished; }
@@ -25,6 +28,8 @@ public:
     QStringList calls;
     bool isFinished = false;
     bool isFailed = false;
+    // Lets a test look at the program's state at the moment a sound starts.
+    std::function<void(const QString&)> onPlay;
 
 private:
     QString m_filename;

@@ -1,0 +1,42 @@
+// Turns play and stop requests into voices handed to the feeder.
+#include "soundengine.h"
+
+#include "audiooutput.h"
+#include "feeder.h"
+#include "midivoice.h"
+#include "soundfontbank.h"
+#include "wavevoice.h"
+
+#include <QFile>
+
+SoundEngine::SoundEngine(std::string soundFont)
+    : m_output(AudioOutput::shared()),
+      m_fonts(std::make_shared<SoundFontBank>(std::move(soundFont))),
+      m_feeder(std::make_unique<Feeder>(m_output))
+{
+}
+
+SoundEngine::~SoundEngine() = default;
+
+std::shared_ptr<Voice> SoundEngine::play(MediaKind kind, const QString& path)
+{
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::shared_ptr<Voice> voice;
+    if (kind == MediaKind::Midi)
+        voice = std::make_shared<MidiVoice>(file, m_fonts);
+    else
+        voice = std::make_shared<WaveVoice>(file);
+    m_feeder->start(voice);
+    return voice;
+}
+
+void SoundEngine::stop(const std::shared_ptr<Voice>& voice)
+{
+    voice->cancel();
+    m_feeder->retire(voice);
+}
+
+int SoundEngine::bufferFrames() const
+{
+    return m_output->bufferFrames();
+}
