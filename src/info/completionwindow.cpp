@@ -27,6 +27,8 @@ CompletionWindow::CompletionWindow(const AppInfo& app, const QString& minutes, c
 {
     const Edition& edition = app.edition();
     setObjectName(QStringLiteral("faerdig"));
+    // Never shown on a title bar, but it names the window to the desktop and assistive tools.
+    setWindowTitle(edition.completion.title.trimmed());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(9450, 7350));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
