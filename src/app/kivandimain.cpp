@@ -3,6 +3,7 @@
 
 #include "appinfo.h"
 #include "clock.h"
+#include "fonts.h"
 #include "inisettingsstore.h"
 #include "mainwindow.h"
 #include "programend.h"
@@ -22,6 +23,7 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(edition.programName);
+    useClassicFonts();
 
     const AppInfo app(QCoreApplication::applicationDirPath(), edition);
     QtPrompter prompter;

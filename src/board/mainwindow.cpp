@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    // A fixed text wider than its designed box would be cut off with another face than the designer's.
+    geometry.setWidth(std::max(geometry.width(), label->fontMetrics().horizontalAdvance(text)));
     label->setGeometry(geometry);
     label->setAlignment(align | Qt::AlignTop);
     return label;
