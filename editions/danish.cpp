@@ -1,6 +1,8 @@
 // The Danish edition, Raredudoz.
 #include "edition.h"
 
+using namespace Qt::StringLiterals;
+
 const Edition& danishEdition()
 {
     static const Edition edition{
@@ -12,6 +14,7 @@ const Edition& danishEdition()
         .completionPictureAsBackground = true,
         .loadTrapsErrors = false,
         .settingsHaveDefaults = false,
+        .secondCopyCheckInMain = true,
         .fixedSounds = {QStringLiteral("\\sfx\\newgame.wav"), QStringLiteral("\\sfx\\byt.wav"),
                         QStringLiteral("\\sfx\\gameover.wav"), QStringLiteral("\\sfx\\Solution.wav")},
         .defaultPicture = QStringLiteral("\\pic\\kv2_1.bmp"),
@@ -27,6 +30,35 @@ const Edition& danishEdition()
         .loadErrors = {},
         .completion = {.title = QStringLiteral("Tillykke"),
                        .timeFormat = QStringLiteral("Du klarede det på: %1 Min. %2 Sek.")},
+        .splash = {.note = {},
+                   .versionSuffix = {},
+                   .secondCopyTitle = QStringLiteral("Spillet kører allerede!"),
+                   .secondCopyText = QStringLiteral("Du kan ikke starte mere\r\nend en kopi af dette program af gangen."),
+                   .size = {8850, 5985},
+                   .centred = true,
+                   .pos = {},
+                   .programName = {60, 240, 8790, 660},
+                   .programNameWraps = false,
+                   .programNameFromLeftEdge = false,
+                   .copyright = {2640, 5775, 6135, 255}},
+        .menuBar = {{u"mnu_filer"_s, u"&Filer"_s,
+                     {{u"mnu_filer_nyt_spil"_s, u"&Nyt Spil"_s, Qt::Key_F2},
+                      {u"mnu_filer_sep1"_s, u"-"_s},
+                      {u"mnu_flier_afslut"_s, u"&Afslut"_s, Qt::CTRL | Qt::Key_Q}}},
+                    {u"men_opt"_s, u"&Opsætning"_s, {{u"men_opt_opt"_s, u"&Indstilninger"_s, Qt::Key_F5}}},
+                    {u"men_hlp"_s, u"&Hjælp"_s,
+                     {{u"men_hlp_loes"_s, u"&Vis Løsning"_s, Qt::Key_F3},
+                      {u"men_hlp_sep"_s, u"-"_s},
+                      {u"men_hlp_about"_s, u"&Om"_s, Qt::CTRL | Qt::Key_A}}}},
+        .popup = {u"mnu_popup"_s, u"popup"_s,
+                  {{u"pop_new"_s, u"&Nyt Spil"_s},
+                   {u"pop_set"_s, u"&Indstilninger"_s},
+                   {u"pop_sep"_s, u"-"_s},
+                   {u"pop_sol"_s, u"&Vis Løsning"_s},
+                   {u"pop_about"_s, u"&Om"_s},
+                   {u"pop_sep2"_s, u"-"_s},
+                   {u"pop_quit"_s, u"&Afslut"_s}}},
+        .endingTextPoints = 21.75,
     };
     return edition;
 }

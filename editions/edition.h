@@ -1,7 +1,10 @@
 // What sets the two editions apart: their texts, layouts and feature switches, as data.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -40,6 +43,35 @@ struct CompletionTexts {
     QString timeFormat; // %1 minutes, %2 seconds
 };
 
+// One entry of a menu; a caption of "-" is a separator line.
+struct MenuEntry {
+    QString name;
+    QString caption;
+    QKeySequence shortcut = {};
+    bool hidden = false; // hidden and disabled, and nothing shows it
+};
+
+struct Menu {
+    QString name;
+    QString caption;
+    QList<MenuEntry> entries;
+};
+
+// The splash screen's texts and layout, in twips.
+struct SplashDesign {
+    QString note;          // the red line; empty for none
+    QString versionSuffix; // after "<product> ver. <major>.<minor>"
+    QString secondCopyTitle;
+    QString secondCopyText;
+    QSize size;
+    bool centred = false; // else at `pos`
+    QPoint pos;
+    QRect programName;
+    bool programNameWraps = false;
+    bool programNameFromLeftEdge = false; // moved to the left edge once its text is set
+    QRect copyright;
+};
+
 struct Edition {
     QString programName; // the deliverable, also the title of run-time error reports
     VersionRecord version;
@@ -50,6 +82,7 @@ struct Edition {
     bool completionPictureAsBackground = false; // else the picture lies in an image control behind the texts
     bool loadTrapsErrors = false;      // the main window's load reports its own errors
     bool settingsHaveDefaults = false; // else a missing setting reads empty and its consumer falls back
+    bool secondCopyCheckInMain = false; // else the splash screen makes the check
     // Fixed sound-effect files (new game, swap, finish, solution) when the player cannot choose them;
     // empty when they come from the settings store.
     QStringList fixedSounds;
@@ -61,6 +94,10 @@ struct Edition {
     MainWindowLayout mainLayout;
     LoadErrorTexts loadErrors;
     CompletionTexts completion;
+    SplashDesign splash;
+    QList<Menu> menuBar;
+    Menu popup; // hidden from the menu bar, opened by the right button
+    qreal endingTextPoints = 24; // the closing animation's text size
 };
 
 const Edition& englishEdition();

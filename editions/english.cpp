@@ -1,6 +1,8 @@
 // The English edition, Mosaro.
 #include "edition.h"
 
+using namespace Qt::StringLiterals;
+
 const Edition& englishEdition()
 {
     static const Edition edition{
@@ -12,6 +14,7 @@ const Edition& englishEdition()
         .completionPictureAsBackground = false,
         .loadTrapsErrors = true,
         .settingsHaveDefaults = true,
+        .secondCopyCheckInMain = false,
         .fixedSounds = {},
         .defaultPicture = QStringLiteral("\\pic\\kv2_1.jpg"),
         .caption = QStringLiteral("Kivandi Mosaro"),
@@ -31,6 +34,41 @@ const Edition& englishEdition()
                        .otherErrorTitle = QStringLiteral("Error!")},
         .completion = {.title = QStringLiteral("Congratulation! "),
                        .timeFormat = QStringLiteral("You made it in: %1 Min. %2 Sec.")},
+        .splash = {.note = QStringLiteral("The help file is not updated!"),
+                   .versionSuffix = QStringLiteral(" BETA 2"),
+                   .secondCopyTitle = QStringLiteral("The game is already running!"),
+                   .secondCopyText = QStringLiteral("You can not start more\rthan one copy of this program."),
+                   .size = {8850, 5970},
+                   .centred = false,
+                   .pos = {1425, 1560},
+                   .programName = {180, 240, 8430, 1380},
+                   .programNameWraps = true,
+                   .programNameFromLeftEdge = true,
+                   .copyright = {2670, 5775, 6135, 255}},
+        .menuBar = {{u"mnu_filer"_s, u"&File"_s,
+                     {{u"mnu_filer_nyt_spil"_s, u"&New Game"_s, Qt::Key_F2},
+                      {u"mnu_filer_sep1"_s, u"-"_s},
+                      {u"mnu_flier_afslut"_s, u"&Quit"_s, Qt::CTRL | Qt::Key_Q}}},
+                    {u"men_opt"_s, u"&Options"_s,
+                     {{u"men_opt_opt"_s, u"&Settings"_s, Qt::Key_F5},
+                      {u"men_opt_lan"_s, u"&Language"_s, {}, true}}},
+                    {u"men_hlp"_s, u"&Help"_s,
+                     {{u"men_hlp_hlp"_s, u"&Help"_s, Qt::Key_F1},
+                      {u"men_hlp_loes"_s, u"&Show Solution"_s, Qt::Key_F3},
+                      {u"men_hlp_sep"_s, u"-"_s},
+                      {u"men_hlp_readme"_s, u"&View the readme file"_s, Qt::Key_F4},
+                      {u"men_hlp_about"_s, u"&About"_s, Qt::CTRL | Qt::Key_A}}}},
+        .popup = {u"mnu_popup"_s, u"popup"_s,
+                  {{u"pop_new"_s, u"&New Game"_s},
+                   {u"pop_set"_s, u"&Options"_s},
+                   {u"pop_sol"_s, u"&Show Solution"_s},
+                   {u"pop_sep"_s, u"-"_s},
+                   {u"pop_hlp_hlp"_s, u"&Help"_s},
+                   {u"pop_about"_s, u"&About"_s},
+                   {u"pop_readme"_s, u"&View the readme file"_s},
+                   {u"pop_sep2"_s, u"-"_s},
+                   {u"pop_quit"_s, u"&Quit"_s}}},
+        .endingTextPoints = 24,
     };
     return edition;
 }

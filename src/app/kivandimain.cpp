@@ -12,7 +12,9 @@
 #include "services.h"
 #include "silentmedia.h"
 #include "startup.h"
-#include "startupflags.h"
+#include "secondcopy.h"
+#include "singleinstance.h"
+#include "splashwindow.h"
 #include "untrapped.h"
 #include "variabler.h"
 
@@ -23,6 +25,8 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(edition.programName);
+    // The program ends where the closing animation or an error ends it, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
     useClassicFonts();
 
     const AppInfo app(QCoreApplication::applicationDirPath(), edition);
@@ -32,17 +36,23 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     SystemClock clock;
     ProcessEnd programEnd;
     SilentMediaFactory media;
-    Services services{prompter, shell, settings, clock, programEnd, media};
+    LockFileInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), edition.programName);
+    Services services{prompter, shell, settings, clock, programEnd, media, instance};
     UntrappedErrors untrapped(prompter, programEnd, edition.programName);
 
     Variabler v;
     std::unique_ptr<MainWindow> mainWindow;
     untrapped.guard([&] {
+        if (edition.secondCopyCheckInMain)
+            refuseSecondCopy(instance, prompter, programEnd, edition.splash);
         Main(v, settings, app);
-        setStartupFlags(v);
-        mainWindow = std::make_unique<MainWindow>(v, app, services, untrapped);
-        mainWindow->Form_Load();
-        mainWindow->show();
+        auto* splash = new SplashWindow(v, app, services, untrapped, [&] {
+            mainWindow = std::make_unique<MainWindow>(v, app, services, untrapped);
+            mainWindow->Form_Load();
+            mainWindow->show();
+        });
+        splash->Form_Load();
+        splash->show();
     });
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@ class SettingsStore;
 class Clock;
 class ProgramEnd;
 class MediaFactory;
+class SingleInstance;
 
 struct Services {
     Prompter& prompter;
@@ -15,4 +16,5 @@ struct Services {
     const Clock& clock;
     ProgramEnd& programEnd;
     MediaFactory& media;
+    SingleInstance& instance;
 };

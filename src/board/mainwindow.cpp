@@ -4,6 +4,7 @@
 #include "appinfo.h"
 #include "circleshape.h"
 #include "completionwindow.h"
+#include "endingwindow.h"
 #include "keyboard.h"
 #include "pictureloader.h"
 #include "pieceimage.h"
@@ -12,14 +13,18 @@
 #include "services.h"
 #include "shell.h"
 #include "shuffle.h"
+#include "solutionwindow.h"
 #include "twips.h"
+#include "windowmover.h"
 #include "runtimeerror.h"
-#include "selection.h"
+#include "boardrules.h"
 #include "untrapped.h"
 #include "variabler.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,6 +60,7 @@ MainWindow::MainWindow(Variabler& v, const AppInfo& app, Services& services, Unt
     setObjectName(QStringLiteral("raredudoz"));
     setWindowTitle(app.edition().caption);
     buildBoard();
+    buildMenus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -107,6 +113,77 @@ void MainWindow::buildBoard()
     m_tid->setObjectName(QStringLiteral("Tid"));
     m_tid->setInterval(1000);
     connect(m_tid, &QTimer::timeout, this, [this] { m_untrapped.guard([&] { Tid_Timer(); }); });
+}
+
+void MainWindow::buildMenus()
+{
+    const auto addEntries = [this](QMenu* menu, const QList<MenuEntry>& entries) {
+        for (const MenuEntry& entry : entries) {
+            QAction* action = entry.caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(entry.caption);
+            action->setObjectName(entry.name);
+            action->setShortcut(entry.shortcut);
+            action->setVisible(!entry.hidden);
+            action->setEnabled(!entry.hidden);
+            connect(action, &QAction::triggered, this, [this, name = entry.name] { runCommand(name); });
+        }
+    };
+    for (const Menu& spec : m_app.edition().menuBar) {
+        QMenu* menu = menuBar()->addMenu(spec.caption);
+        menu->setObjectName(spec.name);
+        addEntries(menu, spec.entries);
+    }
+    const Menu& popup = m_app.edition().popup;
+    m_popup = menuBar()->addMenu(popup.caption);
+    m_popup->setObjectName(popup.name);
+    m_popup->menuAction()->setVisible(false);
+    addEntries(m_popup, popup.entries);
+    connect(this, &MainWindow::popupMenuRequested, m_popup, [this](const QPoint& at) { m_popup->popup(at); });
+}
+
+void MainWindow::runCommand(const QString& name)
+{
+    static const std::map<QString, void (MainWindow::*)()> commands = {
+        {QStringLiteral("mnu_filer_nyt_spil"), &MainWindow::newGame},
+        {QStringLiteral("pop_new"), &MainWindow::newGame},
+        {QStringLiteral("mnu_flier_afslut"), &MainWindow::quit},
+        {QStringLiteral("pop_quit"), &MainWindow::quit},
+        {QStringLiteral("men_hlp_loes"), &MainWindow::men_hlp_loes_Click},
+        {QStringLiteral("pop_sol"), &MainWindow::pop_sol_Click},
+    };
+    if (const auto it = commands.find(name); it != commands.end())
+        m_untrapped.guard([&] { (this->*it->second)(); });
+}
+
+void MainWindow::newGame()
+{
+    shufflepic();
+    markpieces();
+}
+
+void MainWindow::quit()
+{
+    close();
+}
+
+void MainWindow::men_hlp_loes_Click()
+{
+    showSolution(false);
+}
+
+void MainWindow::pop_sol_Click()
+{
+    showSolution(true);
+}
+
+void MainWindow::showSolution(bool chargeAfterFinish)
+{
+    playwave(m_v.snd_solution);
+    if (!m_v.board.game_over || chargeAfterFinish)
+        addSolutionPenalty(m_v.board);
+    m_min->setText(QString::number(m_v.board.clock_min));
+    m_sek->setText(QString::number(m_v.board.clock_sec));
+    SolutionWindow help(this, m_grid, m_v.board.last_tile);
+    help.exec();
 }
 
 void MainWindow::Form_Load()
@@ -257,4 +334,29 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     m_untrapped.guard([&] { Form_KeyPress(event->text().front()); });
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(childAt(event->position().toPoint()));
+    const bool dragging = m_app.edition().dragByFreeSpot;
+    // Where windows are not dragged by a free spot, the clock labels take no presses at all.
+    if (label && !dragging)
+        return;
+    if (event->button() == Qt::RightButton)
+        emit popupMenuRequested(event->globalPosition().toPoint());
+    else if (dragging)
+        moveWindowByMouse(this, label ? static_cast<QWidget*>(label) : this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_closing)
+        return;
+    m_closing = true;
+    stopmidi();
+    m_sound->stop();
+    m_ending = new EndingWindow(m_app, m_services, m_untrapped);
+    m_ending->show();
 }

@@ -3,6 +3,7 @@
 
 #include "classicrandom.h"
 #include "completionwindow.h"
+#include "endingwindow.h"
 #include "mediacontrol.h"
 #include "picturegrid.h"
 #include "playback.h"
@@ -15,6 +16,7 @@
 
 class AppInfo;
 class CircleShape;
+class QMenu;
 
 class PieceImage;
 class QLabel;
@@ -49,6 +51,14 @@ public:
     // Keyboard play: a typed character acts as a click on its piece.
     void Form_KeyPress(QChar typed);
 
+    // Menu commands.
+    void newGame();
+    void quit();
+    // Show Solution from the menu bar; after a finished game it costs nothing.
+    void men_hlp_loes_Click();
+    // Show Solution from the pop-up menu; it costs ten seconds even after a finished game.
+    void pop_sol_Click();
+
     void playwave(const QString& file) { m_playback.playwave(file); }
     void playmidi(const QString& file) { m_playback.playmidi(file); }
     void stopmidi() { m_playback.stopmidi(); }
@@ -64,6 +74,8 @@ public:
     MediaControl& sound() const { return *m_sound; }
     MediaControl& music() const { return *m_music; }
     CompletionWindow* faerdig() const { return m_faerdig; }
+    QMenu* mnu_popup() const { return m_popup; }
+    EndingWindow* ending() const { return m_ending; }
 
 signals:
     // A right-button press on a piece asks for the pop-up menu at this screen position.
@@ -71,9 +83,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // The closing steps: they run for every way of closing and never cancel the close.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildBoard();
+    void buildMenus();
+    void runCommand(const QString& name);
+    void showSolution(bool chargeAfterFinish);
     void loadSteps();
     void loadFailed(const RuntimeError& error);
     // The size a picture must keep when decoded so the largest cell on screen stays sharp.
@@ -99,4 +117,7 @@ private:
     QLabel* m_sek = nullptr;
     QTimer* m_tid = nullptr;
     QPointer<CompletionWindow> m_faerdig;
+    QMenu* m_popup = nullptr;
+    QPointer<EndingWindow> m_ending;
+    bool m_closing = false;
 };

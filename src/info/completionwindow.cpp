@@ -2,6 +2,7 @@
 #include "completionwindow.h"
 
 #include "appinfo.h"
+#include "fonts.h"
 #include "twips.h"
 #include "windowmover.h"
 
@@ -11,16 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-QFont arialBold(qreal points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-}
 
 CompletionWindow::CompletionWindow(const AppInfo& app, const QString& minutes, const QString& seconds)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_app(app)
@@ -51,13 +42,13 @@ CompletionWindow::CompletionWindow(const AppInfo& app, const QString& minutes, c
     title->setObjectName(QStringLiteral("Label1"));
     title->setGeometry(twipsRect(0, 0, 9495, 855));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title->setFont(arialBold(36));
+    title->setFont(designFont("Arial", 36, true));
 
     m_tiden = new QLabel(edition.completion.timeFormat.arg(minutes, seconds), this);
     m_tiden->setObjectName(QStringLiteral("tiden"));
     m_tiden->setGeometry(twipsRect(120, 1680, 9135, 495));
     m_tiden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_tiden->setFont(arialBold(20.25));
+    m_tiden->setFont(designFont("Arial", 20.25, true));
 
     if (!bagimage) {
         // Designed above the texts; it never receives a picture.
@@ -69,9 +60,7 @@ CompletionWindow::CompletionWindow(const AppInfo& app, const QString& minutes, c
     m_ok = new QPushButton(QStringLiteral("&Ok"), this);
     m_ok->setObjectName(QStringLiteral("cmd_faerdig_ok"));
     m_ok->setGeometry(twipsRect(4080, 6840, 1455, 375));
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
-    m_ok->setFont(buttonFont);
+    m_ok->setFont(designFont("MS Sans Serif", 8.25));
     m_ok->setDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);

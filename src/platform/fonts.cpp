@@ -10,7 +10,13 @@ void useClassicFonts()
     // wider generic face that overflows the small labels the windows were laid out for.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    QApplication::setFont(designFont("MS Sans Serif", 8.25));
+}
+
+QFont designFont(const char* family, qreal points, bool bold)
+{
+    QFont font{QLatin1String(family)};
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
 }

@@ -15,3 +15,4 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return {twipsPoint(left, top), twipsSize(width, height)};
 }
+inline QRect twipsRect(const QRect& units) { return twipsRect(units.x(), units.y(), units.width(), units.height()); }

@@ -27,10 +27,15 @@ std::shared_ptr<AudioOutput> AudioOutput::shared()
 
 AudioOutput::~AudioOutput()
 {
+    if (m_state == State::Closed)
+        return;
     if (m_state == State::Open) {
         SDL_CloseAudioDevice(m_device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // Only SDL_Quit frees the hints and error texts, even those of a failed start.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 bool AudioOutput::open()

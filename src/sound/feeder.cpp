@@ -4,6 +4,8 @@
 #include "audiooutput.h"
 #include "voice.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 namespace {
@@ -63,11 +65,13 @@ void Feeder::run()
             m_output->remove(*voice);
         retiring.clear();
         if (quitting)
-            return;
+            break;
         std::erase_if(decoding, [this](const auto& voice) { return !serve(*voice); });
 
         lock.lock();
     }
+    // SDL keeps error texts per thread, and only frees them itself for threads it started.
+    SDL_TLSCleanup();
 }
 
 bool Feeder::serve(Voice& voice)

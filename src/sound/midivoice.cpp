@@ -58,7 +58,6 @@ bool MidiVoice::load()
     }
     m_player = new_fluid_player(m_synth);
     m_rendered.resize(std::size_t(renderFrames) * 2);
-    // Played once at first: told to loop, FluidSynth would retry a file it cannot parse for ever.
     return m_player && fluid_player_add_mem(m_player, song.data(), song.size()) == FLUID_OK
         && fluid_player_play(m_player) == FLUID_OK;
 }
@@ -77,21 +76,19 @@ bool MidiVoice::mixInto(float* mix, int frames)
     return checkPlayer();
 }
 
-// The game's music repeats at its end. FluidSynth counts ticks only for a file it could parse,
-// so a file with none that is already over cannot be played.
+// The player parses its file during the first render, and FluidSynth counts ticks only for a file it could
+// parse. A song with none cannot be played (though FluidSynth would only say it ended two seconds later);
+// any other repeats at its end, as the game's music should. Looping only from here on: told to loop from the
+// start, FluidSynth would retry an unparsable file for ever.
 bool MidiVoice::checkPlayer()
 {
     if (m_looping)
         return true;
-    const bool over = fluid_player_get_status(m_player) == FLUID_PLAYER_DONE;
-    if (fluid_player_get_total_ticks(m_player) > 0) {
-        m_looping = true;
-        fluid_player_set_loop(m_player, -1);
-        if (over)
-            fluid_player_play(m_player);
-        return true;
-    }
-    if (over)
+    if (fluid_player_get_total_ticks(m_player) <= 0) {
         fail();
-    return !over;
+        return false;
+    }
+    fluid_player_set_loop(m_player, -1);
+    m_looping = true;
+    return true;
 }

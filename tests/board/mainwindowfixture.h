@@ -41,7 +41,8 @@ protected:
     FakeClock clock;
     FakeProgramEnd programEnd;
     FakeMediaFactory media;
-    Services services{prompter, shell, store, clock, programEnd, media};
+    FakeInstance instance;
+    Services services{prompter, shell, store, clock, programEnd, media, instance};
     UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("Test")};
     Variabler v;
     std::unique_ptr<AppInfo> app;

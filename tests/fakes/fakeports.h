@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "programend.h"
 #include "shell.h"
+#include "singleinstance.h"
 
 #include <vector>
 
@@ -47,4 +48,10 @@ struct ProgramEnded {
 class FakeProgramEnd final : public ProgramEnd {
 public:
     [[noreturn]] void endNow(int exitCode) override { throw ProgramEnded{exitCode}; }
+};
+
+class FakeInstance final : public SingleInstance {
+public:
+    bool anotherCopyRunning() override { return otherCopy; }
+    bool otherCopy = false;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -39,16 +40,21 @@ protected:
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         if (!driver || std::string(driver) != "disk")
             GTEST_SKIP() << "needs SDL_AUDIODRIVER=disk";
+        // The device reopens only after the first play: until then the last test's sound must not be read.
+        QFile::remove(outputPath());
     }
+
+    static QString outputPath() { return QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE")); }
 
     // Everything written so far, as interleaved stereo floats.
     static std::vector<float> output()
     {
-        QFile file(QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE")));
+        QFile file(outputPath());
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
         std::vector<float> samples(std::size_t(bytes.size()) / sizeof(float) / 2 * 2);
-        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
         return samples;
     }
 
@@ -124,9 +130,8 @@ TEST_F(DiskOutput, MusicRepeatsAtItsEnd)
     music->play(soundFile("one-note.mid"));
     ASSERT_TRUE(eventually([&] { return peak(output(), 0, SIZE_MAX) > 0.01f; }));
     const std::vector<float> early = output();
-    std::size_t start = 0;
-    while (std::abs(early[2 * start]) <= 0.01f)
-        ++start;
+    const auto heard = std::find_if(early.begin(), early.end(), [](float sample) { return std::abs(sample) > 0.01f; });
+    const std::size_t start = std::size_t(heard - early.begin()) / 2;
 
     // The tune is an eighth of a second; three seconds on, only a repeat can still be heard.
     ASSERT_TRUE(waitForFrames(start + 7 * rate / 2));

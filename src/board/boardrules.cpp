@@ -1,5 +1,5 @@
-// Marking and exchanging pieces, the completion test and the clock's tick.
-#include "selection.h"
+// The board's rules: one click on a piece, the completion test, the clock and its penalty.
+#include "boardrules.h"
 
 ClickResult clickPiece(BoardState& board, int p)
 {
@@ -42,5 +42,15 @@ void tickClock(BoardState& board)
         board.clock_sec = 0;
     } else {
         board.clock_sec += 1;
+    }
+}
+
+void addSolutionPenalty(BoardState& board)
+{
+    if (board.clock_sec >= 50) {
+        board.clock_min += 1;
+        board.clock_sec -= 50;
+    } else {
+        board.clock_sec += 10;
     }
 }

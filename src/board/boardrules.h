@@ -1,4 +1,4 @@
-// Marking and exchanging pieces: what one click on a piece does to the board.
+// The board's rules: one click on a piece, the completion test, the clock and its penalty.
 #pragma once
 
 #include "boardstate.h"
@@ -21,3 +21,6 @@ bool pictureWhole(const BoardState& board, const PictureGrid& grid);
 
 // One second more on the game clock.
 void tickClock(BoardState& board);
+
+// Looking at the solution costs ten seconds.
+void addSolutionPenalty(BoardState& board);

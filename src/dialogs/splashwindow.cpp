@@ -1,0 +1,147 @@
+// The splash screen of both editions.
+#include "splashwindow.h"
+
+#include "appinfo.h"
+#include "fonts.h"
+#include "mediacontrol.h"
+#include "secondcopy.h"
+#include "services.h"
+#include "startupflags.h"
+#include "twips.h"
+#include "untrapped.h"
+#include "variabler.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QLabel* makeText(QWidget* parent, const char* name, QRect geometry, const QFont& font, const QColor& colour,
+                 Qt::Alignment align)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped,
+                           std::function<void()> showMainWindow)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_v(v),
+      m_app(app),
+      m_services(services),
+      m_untrapped(untrapped),
+      m_showMainWindow(std::move(showMainWindow)),
+      m_sound(services.media.create(MediaKind::Wave))
+{
+    const SplashDesign& design = app.edition().splash;
+    setObjectName(QStringLiteral("splash"));
+    setWindowTitle(app.edition().caption);
+    setFixedSize(twipsSize(design.size.width(), design.size.height()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (design.centred && screen)
+        move(screen->availableGeometry().center() - rect().center());
+    else
+        move(twipsPoint(design.pos.x(), design.pos.y()));
+
+    if (!design.note.isEmpty()) {
+        makeText(this, "Label1", twipsRect(960, 2520, 6495, 615), designFont("MS Sans Serif", 24, true), Qt::red,
+                 Qt::AlignLeft)
+            ->setText(design.note);
+    }
+    m_programName = makeText(this, "Programname", twipsRect(design.programName), designFont("Arial", 24, true), Qt::black,
+                             Qt::AlignHCenter);
+    m_programName->setWordWrap(design.programNameWraps);
+    m_copyright = makeText(this, "Copyright", twipsRect(design.copyright), font(), Qt::yellow, Qt::AlignRight);
+
+    m_wavedone = makeTimer("wavedone", 1, &SplashWindow::wavedone_Timer);
+    m_closeform = makeTimer("closeform", 500, &SplashWindow::closeform_Timer);
+    m_nowave = makeTimer("nowave", 3000, &SplashWindow::nowave_Timer);
+}
+
+SplashWindow::~SplashWindow() = default;
+
+QTimer* SplashWindow::makeTimer(const char* name, int interval, void (SplashWindow::*handler)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, [this, handler] { m_untrapped.guard([&] { (this->*handler)(); }); });
+    return timer;
+}
+
+void SplashWindow::Form_Load()
+{
+    const Edition& edition = m_app.edition();
+    if (!edition.secondCopyCheckInMain)
+        refuseSecondCopy(m_services.instance, m_services.prompter, m_services.programEnd, edition.splash);
+
+    const VersionRecord& version = edition.version;
+    const QString title = QStringLiteral("%1 ver. %2.%3%4")
+                              .arg(version.productName)
+                              .arg(version.major)
+                              .arg(version.minor)
+                              .arg(edition.splash.versionSuffix);
+    // The title takes the window's whole width; where the design says so, from its left edge.
+    QRect titleBox = m_programName->geometry();
+    titleBox.setWidth(width());
+    m_programName->setGeometry(titleBox);
+    m_programName->setText(title);
+    if (edition.splash.programNameFromLeftEdge)
+        m_programName->setGeometry(0, titleBox.y(), width(), titleBox.height());
+
+    // The background is stretched to the whole window; a missing picture leaves it plain.
+    m_background = QPixmap(m_app.path(QStringLiteral("\\pic\\kv_1.jpg")));
+    m_sound->play(m_app.path(QStringLiteral("\\sfx\\startup.wav")));
+    m_copyright->setText(m_v.copyright_text);
+    setStartupFlags(m_v);
+    m_wavedone->start();
+}
+
+void SplashWindow::wavedone_Timer()
+{
+    if (m_sound->finished()) {
+        if (!m_closeform->isActive())
+            m_closeform->start();
+    } else if (m_sound->failed()) {
+        m_nowave->start();
+        m_wavedone->stop();
+    }
+}
+
+void SplashWindow::closeform_Timer()
+{
+    unloadAndShowMain();
+}
+
+void SplashWindow::nowave_Timer()
+{
+    unloadAndShowMain();
+}
+
+void SplashWindow::unloadAndShowMain()
+{
+    m_wavedone->stop();
+    m_closeform->stop();
+    m_nowave->stop();
+    hide();
+    deleteLater();
+    m_showMainWindow();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    if (!m_background.isNull())
+        QPainter(this).drawPixmap(rect(), m_background);
+}
