@@ -8,12 +8,12 @@ SdlMediaControl::SdlMediaControl(std::shared_ptr<SoundEngine> engine, MediaKind 
 
 SdlMediaControl::~SdlMediaControl()
 {
-    stop();
+    release();
 }
 
 void SdlMediaControl::play(const QString& path)
 {
-    stop();
+    release();
     m_filename = path;
     m_voice = m_engine->play(m_kind, path);
 }
@@ -22,6 +22,13 @@ void SdlMediaControl::stop()
 {
     if (m_voice && !m_voice->cancelled())
         m_engine->stop(m_voice);
+}
+
+// Gives the voice away with its last reference, so that closing its file or synthesizer never holds up the window.
+void SdlMediaControl::release()
+{
+    if (m_voice)
+        m_engine->stop(std::move(m_voice));
 }
 
 bool SdlMediaControl::finished() const

@@ -20,6 +20,8 @@ public:
     QString filename() const override;
 
 private:
+    void release();
+
     const std::shared_ptr<SoundEngine> m_engine;
     const MediaKind m_kind;
     QString m_filename;

@@ -30,10 +30,10 @@ std::shared_ptr<Voice> SoundEngine::play(MediaKind kind, const QString& path)
     return voice;
 }
 
-void SoundEngine::stop(const std::shared_ptr<Voice>& voice)
+void SoundEngine::stop(std::shared_ptr<Voice> voice)
 {
     voice->cancel();
-    m_feeder->retire(voice);
+    m_feeder->retire(std::move(voice));
 }
 
 int SoundEngine::bufferFrames() const

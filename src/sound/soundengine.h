@@ -18,8 +18,8 @@ public:
 
     // Returns at once with the new voice; the feeder opens it and starts it in the mix.
     std::shared_ptr<Voice> play(MediaKind kind, const QString& path);
-    // Silences `voice` at the next device buffer and frees it on the feeder thread.
-    void stop(const std::shared_ptr<Voice>& voice);
+    // Silences `voice` at the next device buffer; the feeder frees it once the caller lets go too.
+    void stop(std::shared_ptr<Voice> voice);
     int bufferFrames() const;
 
 private:

@@ -6,9 +6,11 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
+// Frames converted per read; a low-rate file reads fewer, so one read never expands into a flood.
 constexpr sf_count_t chunkFrames = 2048;
 // One second queued ahead: enough to ride out the feeder loading a SoundFont meanwhile.
 constexpr std::size_t ringFrames = AudioOutput::sampleRate;
@@ -69,8 +71,9 @@ bool WaveVoice::open()
         return false;
     m_fileChannels = info.channels;
     m_resampler = std::make_unique<Resampler>(info.samplerate, AudioOutput::sampleRate);
-    m_fileFrames.resize(std::size_t(chunkFrames) * std::size_t(m_fileChannels));
-    m_stereoFrames.resize(std::size_t(chunkFrames) * 2);
+    m_chunkFrames = std::clamp<sf_count_t>(chunkFrames * info.samplerate / AudioOutput::sampleRate, 1, chunkFrames);
+    m_fileFrames.resize(std::size_t(m_chunkFrames) * std::size_t(m_fileChannels));
+    m_stereoFrames.resize(std::size_t(m_chunkFrames) * 2);
     m_ring = std::make_unique<StereoRing>(ringFrames);
     return true;
 }
@@ -79,7 +82,7 @@ bool WaveVoice::open()
 void WaveVoice::decode()
 {
     while (queueConverted()) {
-        const sf_count_t got = sf_readf_float(m_file, m_fileFrames.data(), chunkFrames);
+        const sf_count_t got = sf_readf_float(m_file, m_fileFrames.data(), m_chunkFrames);
         if (got <= 0) {
             m_decoded.store(true, std::memory_order_release);
             return;

@@ -29,6 +29,7 @@ private:
     const std::string m_path;
     SNDFILE* m_file = nullptr;
     int m_fileChannels = 0;
+    sf_count_t m_chunkFrames = 0;
     std::unique_ptr<Resampler> m_resampler;
     std::vector<float> m_fileFrames;
     std::vector<float> m_stereoFrames;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>

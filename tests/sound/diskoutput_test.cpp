@@ -96,6 +96,11 @@ struct LengthCase {
     const char* file;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
 class ConvertedWave : public DiskOutput, public testing::WithParamInterface<LengthCase> {};
 
 // A one-second sine must come out as one second at the device rate, on both sides.

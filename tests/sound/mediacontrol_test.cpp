@@ -18,6 +18,11 @@ struct PlayCase {
     Outcome outcome;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 QString pathOf(const char* file)
 {
     return *file ? soundFile(QString::fromLatin1(file)) : QString();

@@ -22,6 +22,11 @@ struct MidiCase {
     bool playable;
 };
 
+void PrintTo(const MidiCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 std::vector<MidiCase> midiCases()
 {
     const Bytes smf = tinyMidi(3);

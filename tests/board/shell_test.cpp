@@ -1,0 +1,191 @@
+// The main window's shell: menus and pop-up menu, Show Solution and the closing steps.
+#include "mainwindowfixture.h"
+
+#include "boardrules.h"
+#include "endingwindow.h"
+#include "solutionwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+using ShellTest = MainWindowTest;
+
+struct MenuRow {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+
+// The entries of a menu, in order, as name, caption and shortcut.
+std::vector<std::tuple<QString, QString, QString>> entriesOf(const QMenu* menu)
+{
+    std::vector<std::tuple<QString, QString, QString>> rows;
+    for (const QAction* action : menu->actions())
+        rows.emplace_back(action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(),
+                          action->shortcut().toString());
+    return rows;
+}
+
+std::vector<std::tuple<QString, QString, QString>> rowsOf(std::initializer_list<MenuRow> rows)
+{
+    std::vector<std::tuple<QString, QString, QString>> out;
+    for (const MenuRow& row : rows)
+        out.emplace_back(QString::fromUtf8(row.name), QString::fromUtf8(row.caption), QString::fromUtf8(row.shortcut));
+    return out;
+}
+
+TEST_P(ShellTest, MenusFollowTheEditionsTables)
+{
+    load();
+    const QMenuBar* bar = window->menuBar();
+    const auto menu = [&](const char* name) { return bar->findChild<QMenu*>(QLatin1String(name)); };
+    if (english()) {
+        EXPECT_EQ(menu("mnu_filer")->title(), QStringLiteral("&File"));
+        EXPECT_EQ(entriesOf(menu("mnu_filer")), rowsOf({{"mnu_filer_nyt_spil", "&New Game", "F2"},
+                                                        {"mnu_filer_sep1", "-", ""},
+                                                        {"mnu_flier_afslut", "&Quit", "Ctrl+Q"}}));
+        EXPECT_EQ(menu("men_opt")->title(), QStringLiteral("&Options"));
+        EXPECT_EQ(entriesOf(menu("men_opt")),
+                  rowsOf({{"men_opt_opt", "&Settings", "F5"}, {"men_opt_lan", "&Language", ""}}));
+        const QAction* language = window->findChild<QAction*>(QStringLiteral("men_opt_lan"));
+        EXPECT_FALSE(language->isVisible());
+        EXPECT_FALSE(language->isEnabled());
+        EXPECT_EQ(menu("men_hlp")->title(), QStringLiteral("&Help"));
+        EXPECT_EQ(entriesOf(menu("men_hlp")), rowsOf({{"men_hlp_hlp", "&Help", "F1"},
+                                                       {"men_hlp_loes", "&Show Solution", "F3"},
+                                                       {"men_hlp_sep", "-", ""},
+                                                       {"men_hlp_readme", "&View the readme file", "F4"},
+                                                       {"men_hlp_about", "&About", "Ctrl+A"}}));
+        EXPECT_EQ(entriesOf(window->mnu_popup()),
+                  rowsOf({{"pop_new", "&New Game", ""}, {"pop_set", "&Options", ""}, {"pop_sol", "&Show Solution", ""},
+                          {"pop_sep", "-", ""}, {"pop_hlp_hlp", "&Help", ""}, {"pop_about", "&About", ""},
+                          {"pop_readme", "&View the readme file", ""}, {"pop_sep2", "-", ""}, {"pop_quit", "&Quit", ""}}));
+    } else {
+        EXPECT_EQ(menu("mnu_filer")->title(), QStringLiteral("&Filer"));
+        EXPECT_EQ(entriesOf(menu("mnu_filer")), rowsOf({{"mnu_filer_nyt_spil", "&Nyt Spil", "F2"},
+                                                        {"mnu_filer_sep1", "-", ""},
+                                                        {"mnu_flier_afslut", "&Afslut", "Ctrl+Q"}}));
+        EXPECT_EQ(menu("men_opt")->title(), QStringLiteral("&Opsætning"));
+        EXPECT_EQ(entriesOf(menu("men_opt")), rowsOf({{"men_opt_opt", "&Indstilninger", "F5"}}));
+        EXPECT_EQ(menu("men_hlp")->title(), QStringLiteral("&Hjælp"));
+        EXPECT_EQ(entriesOf(menu("men_hlp")), rowsOf({{"men_hlp_loes", "&Vis Løsning", "F3"},
+                                                       {"men_hlp_sep", "-", ""},
+                                                       {"men_hlp_about", "&Om", "Ctrl+A"}}));
+        EXPECT_EQ(entriesOf(window->mnu_popup()),
+                  rowsOf({{"pop_new", "&Nyt Spil", ""}, {"pop_set", "&Indstilninger", ""}, {"pop_sep", "-", ""},
+                          {"pop_sol", "&Vis Løsning", ""}, {"pop_about", "&Om", ""}, {"pop_sep2", "-", ""},
+                          {"pop_quit", "&Afslut", ""}}));
+    }
+    EXPECT_EQ(window->mnu_popup()->title(), QStringLiteral("popup"));
+    EXPECT_FALSE(window->mnu_popup()->menuAction()->isVisible());
+}
+
+TEST_P(ShellTest, NewGameFromEitherMenuReshufflesWithTheSound)
+{
+    load();
+    for (const char* entry : {"mnu_filer_nyt_spil", "pop_new"}) {
+        v.board.game_over = true;
+        const int before = int(sound().calls.size());
+        window->findChild<QAction*>(QLatin1String(entry))->trigger();
+        EXPECT_FALSE(v.board.game_over) << entry;
+        EXPECT_EQ(sound().calls.size(), before + 1) << entry;
+    }
+}
+
+// Opens Show Solution, looks at the window while it stands, and closes it with a click.
+void lookAtSolution(MainWindow& window, const std::function<void()>& command)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* help = qobject_cast<SolutionWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(help, nullptr);
+        seen = true;
+        EXPECT_EQ(help->objectName(), QStringLiteral("help"));
+        // Right beside the main window; the platform's frame may shift either by a pixel or two.
+        const QRect main = window.frameGeometry();
+        EXPECT_NEAR(help->frameGeometry().left(), main.left() + main.width(), 3);
+        EXPECT_NEAR(help->frameGeometry().top(), main.top(), 3);
+        for (int i = 0; i < 16; ++i) {
+            auto* image = help->findChild<PieceImage*>(QStringLiteral("img_spil_%1").arg(i));
+            EXPECT_EQ(image->picture(), window.img_gem().cell(i)) << "the picture is always whole";
+        }
+        QTest::keyClick(help, Qt::Key_Escape);
+        EXPECT_TRUE(help->isVisible()) << "only a click closes it";
+        QTest::mouseClick(help->findChild<PieceImage*>(QStringLiteral("img_spil_5")), Qt::LeftButton);
+    });
+    command();
+    EXPECT_TRUE(seen);
+}
+
+TEST_P(ShellTest, ShowSolutionCostsTenSeconds)
+{
+    load();
+    struct Case {
+        int min, sec, minAfter, secAfter;
+    };
+    const Case cases[] = {{0, 45, 0, 55}, {0, 50, 1, 0}, {0, 55, 1, 5}, {2, 0, 2, 10}};
+    for (const Case& c : cases) {
+        v.board.clock_min = c.min;
+        v.board.clock_sec = c.sec;
+        lookAtSolution(*window, [&] { window->men_hlp_loes_Click(); });
+        EXPECT_EQ(window->Min()->text(), QString::number(c.minAfter)) << c.min << ":" << c.sec;
+        EXPECT_EQ(window->Sek()->text(), QString::number(c.secAfter)) << c.min << ":" << c.sec;
+    }
+    EXPECT_EQ(sound().calls.last(), QStringLiteral("play ") + v.snd_solution);
+}
+
+TEST_P(ShellTest, AfterTheFinishOnlyThePopupVariantCharges)
+{
+    load();
+    v.board.game_over = true;
+    v.board.clock_min = 1;
+    v.board.clock_sec = 20;
+    lookAtSolution(*window, [&] { window->men_hlp_loes_Click(); });
+    EXPECT_EQ(window->Sek()->text(), QStringLiteral("20"));
+    lookAtSolution(*window, [&] { window->pop_sol_Click(); });
+    EXPECT_EQ(window->Sek()->text(), QStringLiteral("30"));
+}
+
+TEST_P(ShellTest, EveryWayOfClosingStopsTheSoundsAndShowsTheClosingAnimationOnce)
+{
+    const std::function<void(MainWindow&)> ways[] = {
+        [](MainWindow& w) { w.close(); },
+        [](MainWindow& w) { w.findChild<QAction*>(QStringLiteral("mnu_flier_afslut"))->trigger(); },
+        [](MainWindow& w) { w.findChild<QAction*>(QStringLiteral("pop_quit"))->trigger(); },
+    };
+    for (const auto& closeIt : ways) {
+        load();
+        window->show();
+        const FakeMediaControl& windowSound = sound();
+        const FakeMediaControl& windowMusic = music();
+        const std::size_t controls = media.made.size();
+        closeIt(*window);
+        closeIt(*window);
+        EXPECT_EQ(windowMusic.calls.last(), QStringLiteral("stop"));
+        EXPECT_EQ(windowSound.calls, QStringList{QStringLiteral("stop")});
+        EXPECT_FALSE(v.music_enabled);
+        ASSERT_NE(window->ending(), nullptr);
+        EXPECT_EQ(media.made.size(), controls + 1) << "one closing animation with its own sound";
+        EXPECT_TRUE(window->isHidden());
+        delete window->ending();
+    }
+}
+
+TEST_P(ShellTest, ARightPressOnTheFreeAreaOpensThePopupMenu)
+{
+    load();
+    window->show();
+    QSignalSpy popup(window.get(), &MainWindow::popupMenuRequested);
+    QTest::mousePress(window->centralWidget(), Qt::RightButton, {}, QPoint(235, 240));
+    EXPECT_EQ(popup.count(), 1);
+    window->mnu_popup()->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ShellTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);
+
+} // namespace
