@@ -47,7 +47,6 @@ SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services,
 {
     const SplashDesign& design = app.edition().splash;
     setObjectName(QStringLiteral("splash"));
-    setWindowTitle(app.edition().caption);
     setFixedSize(twipsSize(design.size.width(), design.size.height()));
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (design.centred && screen)
@@ -98,6 +97,7 @@ void SplashWindow::Form_Load()
     titleBox.setWidth(width());
     m_programName->setGeometry(titleBox);
     m_programName->setText(title);
+    setWindowTitle(title);
     if (edition.splash.programNameFromLeftEdge)
         m_programName->setGeometry(0, titleBox.y(), width(), titleBox.height());
 

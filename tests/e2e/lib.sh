@@ -47,3 +47,26 @@ shot() {
   import -window "$1" "$dir/$2.png"
   echo "$dir/$2.png"
 }
+
+# visible_windows PID: the ids of the visible windows of a process.
+visible_windows() {
+  xdotool search --onlyvisible --pid "$1" 2>/dev/null || true
+}
+
+# wait_exit PID SECONDS: waits for a process started here to end; its status lands in exit_status.
+wait_exit() {
+  for _ in $(seq $(( $2 * 10 ))); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      exit_status=0
+      wait "$1" || exit_status=$?
+      return
+    fi
+    sleep 0.1
+  done
+  fail "process $1 still runs after $2 s"
+}
+
+# now_ms: milliseconds since the epoch.
+now_ms() {
+  date +%s%3N
+}

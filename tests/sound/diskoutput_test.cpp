@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 
 namespace {
 constexpr std::size_t rate = 44100;
+// A few buffers may have been mixed just before a change, or still wait in the file's write buffer.
+constexpr std::size_t margin = 8192;
 
 float peak(const std::vector<float>& samples, std::size_t fromFrame, std::size_t toFrame)
 {
@@ -86,9 +88,20 @@ TEST_F(DiskOutput, WaveAndMusicSoundTogetherUntilStopped)
     effect->stop();
     const std::size_t stopped = writtenFrames();
     ASSERT_TRUE(waitForFrames(stopped + rate / 2));
-    // A few buffers may have been mixed just before stop() or wait in the file's write buffer.
-    const std::size_t margin = 8192;
     EXPECT_EQ(peak(output(), stopped + margin, SIZE_MAX), 0.0f);
+}
+
+TEST_F(DiskOutput, PlayCutsOffTheSoundItReplaces)
+{
+    auto effect = factory.create(MediaKind::Wave);
+    effect->play(soundFile("long.wav"));
+    std::this_thread::sleep_for(300ms);
+    effect->play(soundFile("short.wav"));
+    ASSERT_TRUE(eventually([&] { return effect->finished(); }));
+
+    const std::size_t finished = writtenFrames();
+    ASSERT_TRUE(waitForFrames(finished + rate / 2));
+    EXPECT_EQ(peak(output(), finished + margin, SIZE_MAX), 0.0f) << "the 5 s sound plays on";
 }
 
 struct LengthCase {
@@ -109,7 +122,7 @@ TEST_P(ConvertedWave, KeepsItsLength)
     auto effect = factory.create(MediaKind::Wave);
     effect->play(soundFile(GetParam().file));
     ASSERT_TRUE(eventually([&] { return effect->finished(); }));
-    ASSERT_TRUE(waitForFrames(writtenFrames() + 8192));
+    ASSERT_TRUE(waitForFrames(writtenFrames() + margin));
 
     const std::vector<float> samples = output();
     std::size_t left = 0;
@@ -122,7 +135,7 @@ TEST_P(ConvertedWave, KeepsItsLength)
     const double expected = 0.975 * rate;
     EXPECT_NEAR(double(left), expected, 0.03 * rate);
     EXPECT_NEAR(double(right), expected, 0.03 * rate);
-    EXPECT_LE(peak(samples, 0, SIZE_MAX), 0.52f);
+    EXPECT_NEAR(peak(samples, 0, SIZE_MAX), 0.5f, 0.02f) << "the level changed on the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertedWave,
