@@ -1,4 +1,4 @@
-// The splash background: a calm evening lake, dark enough for the title drawn over it.
+// The splash background: a lake at dawn, light above for the dark title and red note, dark water below for the yellow line.
 #include "scenes.h"
 #include "scenery.h"
 
@@ -11,10 +11,9 @@ QImage splash()
     Rng rng(1);
 
     p.fillRect(img.rect(), linear({0, 0}, {0, waterTop},
-                                  {{0.0, QColor(8, 12, 40)}, {0.55, QColor(25, 35, 85)}, {0.85, QColor(70, 50, 100)},
-                                   {1.0, QColor(170, 90, 70)}}));
-    stars(p, QRectF(0, 0, width, 200), 120, rng, 1.8);
-    glow(p, {440, waterTop}, 260, QColor(255, 140, 70, 110));
+                                  {{0.0, QColor(250, 240, 215)}, {0.45, QColor(248, 218, 180)},
+                                   {0.8, QColor(236, 170, 140)}, {1.0, QColor(200, 120, 100)}}));
+    glow(p, {440, waterTop}, 260, QColor(255, 220, 150, 120));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 40, 70));
     p.drawPath(ridge(width, 260, 90, 170, waterTop, 2));
