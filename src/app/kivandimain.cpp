@@ -9,8 +9,8 @@
 #include "programend.h"
 #include "qtprompter.h"
 #include "qtshell.h"
+#include "sdlmediafactory.h"
 #include "services.h"
-#include "silentmedia.h"
 #include "startup.h"
 #include "secondcopy.h"
 #include "singleinstance.h"
@@ -35,7 +35,7 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     IniSettingsStore settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     SystemClock clock;
     ProcessEnd programEnd;
-    SilentMediaFactory media;
+    SdlMediaFactory media;
     LockFileInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), edition.programName);
     Services services{prompter, shell, settings, clock, programEnd, media, instance};
     UntrappedErrors untrapped(prompter, programEnd, edition.programName);

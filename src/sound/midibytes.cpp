@@ -1,5 +1,4 @@
-// FluidSynth takes an RMID file and then plays nothing, and takes a broken one and ends at once:
-// both are caught here, before a synthesizer is made.
+// Checks and unwraps MIDI files before a synthesizer is made: FluidSynth takes an RMID or a broken file and plays nothing.
 #include "midibytes.h"
 
 #include <cstring>

@@ -12,8 +12,9 @@ splash=$(wait_window "$splash_title" 5)
 shot "$splash" "$prefix-splash" >/dev/null
 main=$(wait_window "$title" 10)
 waited=$(( $(now_ms) - started ))
-# No sound device here: the splash gives way 3 s after the start-up sound fails.
-[ "$waited" -ge 2500 ] && [ "$waited" -le 6000 ] || fail "main window after $waited ms"
+# The splash gives way 500 ms after the 2 s start-up sound ends on SDL's dummy device
+# (3 s after it fails where there is no device at all).
+[ "$waited" -ge 2400 ] && [ "$waited" -le 6000 ] || fail "main window after $waited ms"
 echo "splash gave way to the main window after $waited ms"
 [ -z "$(xdotool search --onlyvisible --name "^$splash_title\$" 2>/dev/null)" ] || fail "the splash is still shown"
 
