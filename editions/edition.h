@@ -1,6 +1,8 @@
 // What sets the two editions apart: their texts, layouts and feature switches, as data.
 #pragma once
 
+#include "chooserdesign.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QPoint>
@@ -72,6 +74,55 @@ struct SplashDesign {
     QRect copyright;
 };
 
+// Texts of the Options dialog.
+struct OptionsTexts {
+    QString title;
+    QString sound;
+    QString music;
+    QString musicFile;
+    QString picture;
+    QString on;
+    QString off;
+    QString changeSounds; // empty where there is no Sounds dialog
+    QString browseMusic;
+    QString browsePicture;
+    QString ok;
+    QString cancel;
+    QSize size; // twips
+    bool centredOnOwner = false; // else on the screen
+};
+
+// The About window's texts, switches and layout, in twips (the size is the inner area).
+struct AboutDesign {
+    QString versionSuffix; // after "<product> ver. <major>.<minor>" in the title and the copyright line
+    QSize size;
+    bool centred = false; // else at `pos`
+    QPoint pos;
+    bool modal = false;              // else shown without waiting and without an owner
+    bool soundIgnoresSwitch = false; // the About sound plays even with sound effects off
+    bool escPressesOk = false;       // OK is the cancel button too
+    bool messageBoardLink = false;   // Label4
+    bool pictureTextButton = false;  // cmd_pic
+    QString mailSubject;             // appended to the mail link; empty for none
+    QString slidePattern;            // the slide show's pictures, %1 = 1..slideCount, relative to the installation
+    int slideCount = 0;
+    QRect frame; // Image1
+    QRect trademark;
+    QString comments; // Label1
+    QRect commentsBox;
+    QRect mailBox; // Label2
+    QString mailTip;
+    QString note; // Label3
+    QRect noteBox;
+    qreal notePoints = 13.5;
+    QRect boardBox; // Label4
+    QString boardTip;
+    QRect copyright;
+    QRect ok;
+    QString pictureButton; // cmd_pic
+    QRect pictureButtonBox;
+};
+
 struct Edition {
     QString programName; // the deliverable, also the title of run-time error reports
     VersionRecord version;
@@ -98,6 +149,9 @@ struct Edition {
     QList<Menu> menuBar;
     Menu popup; // hidden from the menu bar, opened by the right button
     qreal endingTextPoints = 24; // the closing animation's text size
+    OptionsTexts options;
+    AboutDesign about;
+    ChooserDesign choosers;
 };
 
 const Edition& englishEdition();

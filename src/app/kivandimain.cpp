@@ -7,6 +7,7 @@
 #include "inisettingsstore.h"
 #include "mainwindow.h"
 #include "programend.h"
+#include "qthelpviewer.h"
 #include "qtprompter.h"
 #include "qtshell.h"
 #include "sdlmediafactory.h"
@@ -37,7 +38,8 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     ProcessEnd programEnd;
     SdlMediaFactory media;
     LockFileInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), edition.programName);
-    Services services{prompter, shell, settings, clock, programEnd, media, instance};
+    QtHelpViewer helpViewer;
+    Services services{prompter, shell, settings, clock, programEnd, media, instance, helpViewer};
     UntrappedErrors untrapped(prompter, programEnd, edition.programName);
 
     Variabler v;

@@ -8,6 +8,7 @@ class Clock;
 class ProgramEnd;
 class MediaFactory;
 class SingleInstance;
+class HelpViewer;
 
 struct Services {
     Prompter& prompter;
@@ -17,4 +18,5 @@ struct Services {
     ProgramEnd& programEnd;
     MediaFactory& media;
     SingleInstance& instance;
+    HelpViewer& help;
 };

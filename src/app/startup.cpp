@@ -52,15 +52,23 @@ QString copyrightText()
     return text;
 }
 
+void readSoundSettings(Variabler& v, const SettingsStore& store, const AppInfo& app)
+{
+    for (const auto& row : soundRows)
+        v.*row.target = readRow(store, app, row);
+}
+
 void Main(Variabler& v, const SettingsStore& store, const AppInfo& app)
 {
     for (const auto& row : optionRows)
         v.*row.target = readRow(store, app, row);
 
     const QStringList& fixed = app.edition().fixedSounds;
-    for (std::size_t i = 0; i < std::size(soundRows); ++i) {
-        const SettingRow& row = soundRows[i];
-        v.*row.target = fixed.isEmpty() ? readRow(store, app, row) : app.path(fixed.at(qsizetype(i)));
+    if (fixed.isEmpty()) {
+        readSoundSettings(v, store, app);
+    } else {
+        for (std::size_t i = 0; i < std::size(soundRows); ++i)
+            v.*soundRows[i].target = app.path(fixed.at(qsizetype(i)));
     }
 
     v.copyright_text = copyrightText();

@@ -13,5 +13,8 @@ inline constexpr const char* settingsAppName = "vmztkvpuzzle";
 // Reads the settings of the edition into `v` and assembles the copyright line.
 void Main(Variabler& v, const SettingsStore& store, const AppInfo& app);
 
+// Reads the four sound-effect settings, each with its default file.
+void readSoundSettings(Variabler& v, const SettingsStore& store, const AppInfo& app);
+
 // The copyright line, built from character codes at run time.
 QString copyrightText();

@@ -3,9 +3,13 @@
 
 #include "appinfo.h"
 #include "circleshape.h"
+#include "commandcontext.h"
 #include "completionwindow.h"
 #include "endingwindow.h"
+#include "helpcommands.h"
 #include "keyboard.h"
+#include "languagewindow.h"
+#include "optionsdialog.h"
 #include "pictureloader.h"
 #include "pieceimage.h"
 #include "programend.h"
@@ -149,9 +153,39 @@ void MainWindow::runCommand(const QString& name)
         {QStringLiteral("pop_quit"), &MainWindow::quit},
         {QStringLiteral("men_hlp_loes"), &MainWindow::men_hlp_loes_Click},
         {QStringLiteral("pop_sol"), &MainWindow::pop_sol_Click},
+        {QStringLiteral("men_opt_opt"), &MainWindow::men_opt_opt_Click},
+        {QStringLiteral("pop_set"), &MainWindow::pop_set_Click},
+        {QStringLiteral("men_opt_lan"), &MainWindow::men_opt_lan_Click},
+        {QStringLiteral("men_hlp_about"), &MainWindow::men_hlp_about_Click},
+        {QStringLiteral("pop_about"), &MainWindow::men_hlp_about_Click},
+        {QStringLiteral("men_hlp_hlp"), &MainWindow::men_hlp_hlp_Click},
+        {QStringLiteral("pop_hlp_hlp"), &MainWindow::men_hlp_hlp_Click},
+        {QStringLiteral("men_hlp_readme"), &MainWindow::men_hlp_readme_Click},
+        {QStringLiteral("pop_readme"), &MainWindow::men_hlp_readme_Click},
     };
     if (const auto it = commands.find(name); it != commands.end())
         m_untrapped.guard([&] { (this->*it->second)(); });
+}
+
+void MainWindow::men_opt_opt_Click()
+{
+    m_tid->stop();
+    OptionsDialog options(this, *this, m_v, m_app, m_services, m_untrapped);
+    options.exec();
+}
+
+void MainWindow::pop_set_Click()
+{
+    m_tid->stop();
+    auto* options = new OptionsDialog(nullptr, *this, m_v, m_app, m_services, m_untrapped);
+    options->setAttribute(Qt::WA_DeleteOnClose);
+    options->show();
+}
+
+void MainWindow::men_opt_lan_Click()
+{
+    LanguageWindow language(this);
+    language.exec();
 }
 
 void MainWindow::newGame()
@@ -173,6 +207,26 @@ void MainWindow::men_hlp_loes_Click()
 void MainWindow::pop_sol_Click()
 {
     showSolution(true);
+}
+
+CommandContext MainWindow::commandContext()
+{
+    return {m_v, m_app, m_services, m_playback, *m_sound, *m_tid, this};
+}
+
+void MainWindow::men_hlp_about_Click()
+{
+    aboutCommand(commandContext(), m_about);
+}
+
+void MainWindow::men_hlp_hlp_Click()
+{
+    helpCommand(commandContext());
+}
+
+void MainWindow::men_hlp_readme_Click()
+{
+    readmeCommand(commandContext());
 }
 
 void MainWindow::showSolution(bool chargeAfterFinish)

@@ -1,6 +1,7 @@
 // The main window: the board of sixteen pieces, the clock line, and the game's procedures.
 #pragma once
 
+#include "aboutwindow.h"
 #include "classicrandom.h"
 #include "completionwindow.h"
 #include "endingwindow.h"
@@ -23,6 +24,7 @@ class QLabel;
 class QTimer;
 class RuntimeError;
 class UntrappedErrors;
+struct CommandContext;
 struct Services;
 struct Variabler;
 
@@ -58,6 +60,16 @@ public:
     void men_hlp_loes_Click();
     // Show Solution from the pop-up menu; it costs ten seconds even after a finished game.
     void pop_sol_Click();
+    // Settings: the Options dialog, modal; the clock stops while it is open.
+    void men_opt_opt_Click();
+    // Options from the pop-up menu: the same dialog, modeless and without an owner.
+    void pop_set_Click();
+    // The language chooser, which no visible command reaches.
+    void men_opt_lan_Click();
+    // About, Help and the readme, also from the pop-up menu.
+    void men_hlp_about_Click();
+    void men_hlp_hlp_Click();
+    void men_hlp_readme_Click();
 
     void playwave(const QString& file) { m_playback.playwave(file); }
     void playmidi(const QString& file) { m_playback.playmidi(file); }
@@ -76,6 +88,7 @@ public:
     CompletionWindow* faerdig() const { return m_faerdig; }
     QMenu* mnu_popup() const { return m_popup; }
     EndingWindow* ending() const { return m_ending; }
+    AboutWindow* About() const { return m_about; }
 
 signals:
     // A right-button press on a piece asks for the pop-up menu at this screen position.
@@ -92,6 +105,7 @@ private:
     void buildMenus();
     void runCommand(const QString& name);
     void showSolution(bool chargeAfterFinish);
+    CommandContext commandContext();
     void loadSteps();
     void loadFailed(const RuntimeError& error);
     // The size a picture must keep when decoded so the largest cell on screen stays sharp.
@@ -119,5 +133,6 @@ private:
     QPointer<CompletionWindow> m_faerdig;
     QMenu* m_popup = nullptr;
     QPointer<EndingWindow> m_ending;
+    QPointer<AboutWindow> m_about;
     bool m_closing = false;
 };

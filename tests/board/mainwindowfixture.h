@@ -8,6 +8,7 @@
 #include "fakemedia.h"
 #include "fakeports.h"
 #include "fakeprompter.h"
+#include "fakehelpviewer.h"
 #include "inisettingsstore.h"
 #include "mainwindow.h"
 #include "pieceimage.h"
@@ -43,7 +44,8 @@ protected:
     FakeProgramEnd programEnd;
     FakeMediaFactory media;
     FakeInstance instance;
-    Services services{prompter, shell, store, clock, programEnd, media, instance};
+    FakeHelpViewer helpViewer;
+    Services services{prompter, shell, store, clock, programEnd, media, instance, helpViewer};
     UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("Test")};
     Variabler v;
     std::unique_ptr<AppInfo> app;

@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "programend.h"
+#include "runtimeerror.h"
 #include "shell.h"
 #include "singleinstance.h"
 
@@ -18,12 +19,15 @@ class FakeShell final : public Shell {
 public:
     void startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override
     {
+        if (failWith != 0)
+            throw RuntimeError(failWith);
         started.push_back({program, arguments, workingFolder});
     }
     void openLink(const QString& link) override { links.push_back(link); }
 
     std::vector<StartedProgram> started;
     QStringList links;
+    int failWith = 0; // an error the request raises, as a missing shell library would
 };
 
 // A clock that stands still unless a test moves it, and counts how often it is read.

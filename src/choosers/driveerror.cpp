@@ -1,0 +1,31 @@
+// The drive-error handler and the plain error box.
+#include "driveerror.h"
+
+#include "contact.h"
+#include "prompter.h"
+#include "runtimeerror.h"
+#include "shell.h"
+
+QString errorReportLink()
+{
+    return QStringLiteral("mailto:") + contactEmail() + QStringLiteral("?subject=Error report");
+}
+
+void reportDriveError(const RuntimeError& error, Prompter& prompter, Shell& shell)
+{
+    if (error.number() == errnum::DeviceUnavailable) {
+        prompter.ask(QStringLiteral("Insert a disk in the drive!"), QStringLiteral("Drive not ready!"), BoxIcon::None,
+                     BoxButtons::Ok);
+        return;
+    }
+    showErrorBox(error, QStringLiteral("Runtime error %1").arg(error.number()), prompter);
+    if (prompter.ask(QStringLiteral("Do you wan't to e-mail a bug report?"), QStringLiteral("Error trapping"),
+                     BoxIcon::None, BoxButtons::YesNo)
+        == BoxAnswer::Yes)
+        shell.openLink(errorReportLink());
+}
+
+void showErrorBox(const RuntimeError& error, const QString& title, Prompter& prompter)
+{
+    prompter.ask(error.description(), title, BoxIcon::Error, BoxButtons::Ok);
+}

@@ -1,0 +1,17 @@
+// A chooser's drive list: the mounted volumes, each shown with its root and name; its value is a root.
+#pragma once
+
+#include <QComboBox>
+
+class Volumes;
+
+class DriveList : public QComboBox {
+    Q_OBJECT
+public:
+    DriveList(const Volumes& volumes, QWidget* parent);
+
+    // The root of the drive shown.
+    QString drive() const;
+    // Shows the drive with this root; the drive already shown, or one not listed, is no change.
+    void setDrive(const QString& root);
+};

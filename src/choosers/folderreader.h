@@ -1,0 +1,15 @@
+// Reading the names in one folder straight from the directory, fast enough for folders of many thousands.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+enum class EntryKind { Files, Folders };
+
+// The names of one kind in a folder that match a wildcard pattern (letter case ignored, as a player
+// choosing "*.jpg" expects camera files named .JPG too), hidden ones left out, sorted without regard
+// to case. A folder that cannot be read gives no names; neither does a reading that `stop` ends early.
+QStringList readFolder(const QString& folder, EntryKind kind, const QString& pattern = QStringLiteral("*"),
+                       const std::function<bool()>& stop = {});

@@ -1,0 +1,73 @@
+// The music-file chooser.
+#include "musicchooser.h"
+
+#include "appinfo.h"
+#include "filelist.h"
+#include "folderlist.h"
+#include "typelist.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+MusicChooser::MusicChooser(QWidget* owner, Variabler&, const AppInfo& app, Services& services,
+                           UntrappedErrors& untrapped, Volumes& volumes)
+    : FileChooser(owner,
+                  {.name = "mid_file_dialog",
+                   .design = app.edition().choosers.music,
+                   .driveList = "Drive1",
+                   .folderList = "Dir1",
+                   .fileList = "File1",
+                   .closeBox = false,
+                   .driveErrorReport = app.edition().choosers.driveErrorReport},
+                  app, services, untrapped, volumes)
+{
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4"})
+        addLabel(QLatin1String(label), Qt::AlignHCenter);
+    m_combo = addTypeList(QStringLiteral("Combo1"));
+    handle(m_combo, &TypeList::currentIndexChanged, &MusicChooser::Combo1_Click);
+    handle(m_combo, &TypeList::editTextChanged, &MusicChooser::Combo1_Click);
+    addButton(QStringLiteral("Command1"), &MusicChooser::Command1_Click)->setDefault(true);
+    addButton(QStringLiteral("Command2"), &MusicChooser::Command2_Click);
+    handle(fileList(), &FileList::fileDoubleClicked, &MusicChooser::File1_DblClick);
+    Form_Load();
+}
+
+void MusicChooser::Form_Load()
+{
+    m_combo->setCurrentIndex(0);
+    if (!texts().opensAtBoxPath)
+        return;
+    folderList()->setPath(folderOr(m_app.path(QStringLiteral("\\midi")), m_app.installFolder()));
+    fileList()->setFolder(m_app.installFolder());
+    const QLineEdit* box = ownerBox(QStringLiteral("txt_opt_musikfil"));
+    const QString musicPath = box ? box->text() : QString();
+    // A folder that cannot be shown leaves the file list with the folder list.
+    if (m_paths.lastSeparator(musicPath) > 0)
+        fileList()->setFolder(folderOr(m_paths.folderOf(musicPath), folderList()->path()));
+    fileList()->setPattern(QStringLiteral("*.mid"));
+}
+
+void MusicChooser::Combo1_Click()
+{
+    fileList()->setPattern(m_combo->chosenEntry() == 0 ? QStringLiteral("*.mid") : QStringLiteral("*.rmi"));
+}
+
+void MusicChooser::File1_DblClick()
+{
+    if (texts().doubleClickAcceptsMusic)
+        Command1_Click();
+}
+
+void MusicChooser::Command1_Click()
+{
+    // The path is built in the folder the file list shows, which is where the selected file is.
+    if (QLineEdit* box = ownerBox(QStringLiteral("txt_opt_musikfil")))
+        box->setText(chosenPath(texts().doubledSeparatorAtRoot));
+    accept();
+}
+
+void MusicChooser::Command2_Click()
+{
+    reject();
+}

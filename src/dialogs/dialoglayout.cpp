@@ -1,0 +1,36 @@
+// Small builders for dialogs laid out in twips.
+#include "dialoglayout.h"
+
+#include "twips.h"
+
+namespace {
+template <class Widget>
+Widget* place(Widget* widget, const char* name, QRect twipsGeometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twipsRect(twipsGeometry));
+    return widget;
+}
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, QRect twipsGeometry)
+{
+    return place(new QGroupBox(title, parent), name, twipsGeometry);
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry)
+{
+    auto* button = place(new QPushButton(text, parent), name, twipsGeometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect twipsGeometry)
+{
+    return place(new QLineEdit(parent), name, twipsGeometry);
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry)
+{
+    return place(new QRadioButton(text, parent), name, twipsGeometry);
+}

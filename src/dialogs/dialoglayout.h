@@ -1,0 +1,16 @@
+// Small builders for dialogs laid out in twips: group frames, buttons, text boxes, option buttons.
+#pragma once
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, QRect twipsGeometry);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);
+QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect twipsGeometry);
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);
+
+// Window flags of a dialog with a title bar but no control box: only its own buttons close it.
+constexpr Qt::WindowFlags dialogWithoutControlBox =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;

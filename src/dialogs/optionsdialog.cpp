@@ -1,0 +1,184 @@
+// The Options dialog of both editions.
+#include "optionsdialog.h"
+
+#include "appinfo.h"
+#include "dialoglayout.h"
+#include "mainwindow.h"
+#include "musicchooser.h"
+#include "picturechooser.h"
+#include "prompter.h"
+#include "runtimeerror.h"
+#include "services.h"
+#include "settingsstore.h"
+#include "soundsdialog.h"
+#include "startup.h"
+#include "twips.h"
+#include "untrapped.h"
+#include "variabler.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QString flag(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// A failure the player should know of, without losing the game: the error and what it concerns.
+void reportProblem(Prompter& prompter, const RuntimeError& error, const QString& subject)
+{
+    prompter.ask(error.description() + QLatin1String("\r\n\r\n") + subject, QStringLiteral("Error"),
+                 BoxIcon::Exclamation, BoxButtons::Ok);
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, const AppInfo& app, Services& services,
+                             UntrappedErrors& untrapped)
+    : QDialog(owner, dialogWithoutControlBox | Qt::Tool),
+      m_main(main),
+      m_v(v),
+      m_app(app),
+      m_services(services),
+      m_untrapped(untrapped)
+{
+    const OptionsTexts& texts = app.edition().options;
+    setObjectName(QStringLiteral("options"));
+    setWindowTitle(texts.title);
+    setFixedSize(twipsSize(texts.size.width(), texts.size.height()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect around = texts.centredOnOwner && owner ? owner->frameGeometry()
+                         : screen                      ? screen->availableGeometry()
+                                                       : QRect();
+    move(around.center() - rect().center());
+
+    QGroupBox* sound = makeFrame(this, "Frame1", texts.sound, {113, 113, 2295, 975});
+    m_lydTil = makeOption(sound, "Lyd_til", texts.on, {120, 240, 900, 255});
+    m_lydFra = makeOption(sound, "Lyd_fra", texts.off, {120, 600, 900, 255});
+    if (!texts.changeSounds.isEmpty()) {
+        QPushButton* change = makeButton(sound, "Command1", texts.changeSounds, {1000, 360, 1215, 375});
+        connect(change, &QPushButton::clicked, this, [this] { m_untrapped.guard([&] { Command1_Click(); }); });
+    }
+    QGroupBox* music = makeFrame(this, "Frame2", texts.music, {2513, 113, 2295, 975});
+    m_musikTil = makeOption(music, "Musik_til", texts.on, {120, 240, 900, 255});
+    m_musikFra = makeOption(music, "Musik_fra", texts.off, {120, 600, 900, 255});
+
+    QGroupBox* musicFile = makeFrame(this, "Frame3", texts.musicFile, {113, 1200, 4695, 615});
+    m_musicFile = makeTextBox(musicFile, "txt_opt_musikfil", {120, 240, 3255, 285});
+    QPushButton* browseMusic = makeButton(musicFile, "cmd_opt_br_mus", texts.browseMusic, {3480, 225, 1095, 315});
+    QGroupBox* picture = makeFrame(this, "Frame4", texts.picture, {113, 1920, 4695, 615});
+    m_pictureFile = makeTextBox(picture, "txt_opt_picfil", {120, 240, 3255, 285});
+    QPushButton* browsePicture = makeButton(picture, "cmd_opt_br_pic", texts.browsePicture, {3480, 225, 1095, 315});
+
+    QPushButton* ok = makeButton(this, "cmd_opt_ok", texts.ok, {2280, 2640, 1215, 375});
+    ok->setDefault(true);
+    QPushButton* cancel = makeButton(this, "cmd_opt_cancel", texts.cancel, {3593, 2640, 1215, 375});
+
+    const auto handle = [this](QPushButton* button, void (OptionsDialog::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { m_untrapped.guard([&] { (this->*handler)(); }); });
+    };
+    handle(ok, &OptionsDialog::cmd_opt_ok_Click);
+    handle(cancel, &OptionsDialog::cmd_opt_cancel_Click);
+    handle(browseMusic, &OptionsDialog::cmd_opt_br_mus_Click);
+    handle(browsePicture, &OptionsDialog::cmd_opt_br_pic_Click);
+
+    Form_Load();
+}
+
+void OptionsDialog::Form_Load()
+{
+    (m_v.music_enabled ? m_musikTil : m_musikFra)->setChecked(true);
+    (m_v.sound_disabled ? m_lydFra : m_lydTil)->setChecked(true);
+    m_musicFile->setText(m_main.music().filename());
+    m_pictureFile->setText(m_v.current_picture);
+    m_v.music_restarted = false;
+}
+
+void OptionsDialog::cmd_opt_ok_Click()
+{
+    applyPicture();
+
+    const QString musicFile = m_musicFile->text();
+    if (m_main.music().filename() != musicFile && m_musikTil->isChecked()) {
+        m_v.music_restarted = true;
+        m_main.playmidi(musicFile);
+        m_v.music_enabled = true;
+    }
+    if (m_musikTil->isChecked() && !m_v.music_enabled && !m_v.music_restarted) {
+        m_main.playmidi(musicFile);
+        m_v.music_enabled = true;
+    }
+    if (m_musikFra->isChecked()) {
+        m_main.stopmidi();
+        m_v.music_enabled = false;
+    }
+    if (m_lydFra->isChecked())
+        m_v.sound_disabled = true;
+    else if (m_lydTil->isChecked())
+        m_v.sound_disabled = false;
+
+    if (!m_v.board.game_over)
+        m_main.Tid()->start();
+    save();
+    accept();
+}
+
+void OptionsDialog::applyPicture()
+{
+    const QString picture = m_pictureFile->text();
+    if (picture == m_v.current_picture)
+        return;
+    // A picture that cannot be loaded keeps the current one, and is neither played nor saved,
+    // so it can neither end the program nor break its next start.
+    try {
+        m_main.skiftpic(picture);
+        m_v.current_picture = picture;
+    } catch (const RuntimeError& error) {
+        reportProblem(m_services.prompter, error, picture);
+    }
+}
+
+void OptionsDialog::save()
+{
+    const QString app = QLatin1String(settingsAppName);
+    const QString section = QStringLiteral("Options");
+    try {
+        m_services.settings.write(app, section, QStringLiteral("lastpicture"), m_v.current_picture);
+        m_services.settings.write(app, section, QStringLiteral("musicon"), flag(m_v.music_enabled));
+        m_services.settings.write(app, section, QStringLiteral("soundoff"), flag(m_v.sound_disabled));
+        m_services.settings.write(app, section, QStringLiteral("lastmidi"), m_musicFile->text());
+    } catch (const RuntimeError& error) {
+        // The choices are in effect for this run; only keeping them failed.
+        reportProblem(m_services.prompter, error, QStringLiteral("The settings could not be saved."));
+    }
+}
+
+void OptionsDialog::cmd_opt_cancel_Click()
+{
+    if (!m_v.board.game_over)
+        m_main.Tid()->start();
+    QDialog::reject();
+}
+
+void OptionsDialog::reject()
+{
+    m_untrapped.guard([&] { cmd_opt_cancel_Click(); });
+}
+
+void OptionsDialog::cmd_opt_br_pic_Click()
+{
+    PictureChooser chooser(this, m_v, m_app, m_services, m_untrapped);
+    chooser.exec();
+}
+
+void OptionsDialog::cmd_opt_br_mus_Click()
+{
+    MusicChooser chooser(this, m_v, m_app, m_services, m_untrapped);
+    chooser.exec();
+}
+
+void OptionsDialog::Command1_Click()
+{
+    SoundsDialog sounds(this, m_v, m_app, m_services, m_untrapped);
+    sounds.exec();
+}

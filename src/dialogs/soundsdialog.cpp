@@ -1,0 +1,103 @@
+// The Sounds dialog of the English edition.
+#include "soundsdialog.h"
+
+#include "appinfo.h"
+#include "dialoglayout.h"
+#include "prompter.h"
+#include "runtimeerror.h"
+#include "services.h"
+#include "settingsstore.h"
+#include "soundchooser.h"
+#include "startup.h"
+#include "twips.h"
+#include "untrapped.h"
+#include "variabler.h"
+
+namespace {
+
+struct SoundRow {
+    const char* frame;
+    const char* caption;
+    const char* box;
+    const char* button;
+    const char* buttonCaption;
+    const char* target; // what the browse button tells the chooser
+    QString Variabler::*variable;
+};
+
+constexpr int frameStep = 720;
+
+const SoundRow rows[] = {
+    {"Frame1", "&Clicking on two parts of the picture", "change", "cmd_change_browse", "&Browse", "switch",
+     &Variabler::snd_change},
+    {"Frame2", "&New game", "newgame", "cmd_new_browse", "B&rowse", "newgame", &Variabler::snd_newgame},
+    {"Frame3", "&Game Finished", "finish", "cmd_finish_browse", "Br&owse", "finish", &Variabler::snd_finish},
+    {"Frame4", "So&lution", "solution", "cmd_solution_browse", "Bro&wse", "solution", &Variabler::snd_solution},
+};
+
+} // namespace
+
+SoundsDialog::SoundsDialog(QWidget* owner, Variabler& v, const AppInfo& app, Services& services,
+                           UntrappedErrors& untrapped)
+    : QDialog(owner, dialogWithoutControlBox), m_v(v), m_app(app), m_services(services), m_untrapped(untrapped)
+{
+    setObjectName(QStringLiteral("sounds"));
+    setWindowTitle(QStringLiteral("Change sounds"));
+    setFixedSize(twipsSize(4470, 3495));
+    move(twipsPoint(3345, 1815));
+
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        const SoundRow& row = rows[i];
+        QGroupBox* frame = makeFrame(this, row.frame, QLatin1String(row.caption), {120, 120 + frameStep * i, 4215, 615});
+        QLineEdit* text = makeTextBox(frame, row.box, {120, 240, 2535, 285});
+        QPushButton* browse = makeButton(frame, row.button, QLatin1String(row.buttonCaption), {2760, 240, 1335, 255});
+        connect(browse, &QPushButton::clicked, this,
+                [this, target = QLatin1String(row.target)] { m_untrapped.guard([&] { this->browse(target); }); });
+        text->setText(v.*row.variable);
+    }
+    // The swap sound's box shows its whole path on hover, however long.
+    QLineEdit* change = box("change");
+    change->setToolTip(change->text());
+    connect(change, &QLineEdit::textChanged, change, &QLineEdit::setToolTip);
+
+    QPushButton* ok = makeButton(this, "sounds_ok", QStringLiteral("&Ok"), {720, 3000, 975, 375});
+    QPushButton* cancel = makeButton(this, "cmd_sounds_cancel", QStringLiteral("&Cancel"), {1800, 3000, 1095, 375});
+    connect(ok, &QPushButton::clicked, this, [this] { m_untrapped.guard([&] { sounds_ok_Click(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { m_untrapped.guard([&] { cmd_sounds_cancel_Click(); }); });
+}
+
+QLineEdit* SoundsDialog::box(const char* name) const
+{
+    return findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void SoundsDialog::sounds_ok_Click()
+{
+    const QString app = QLatin1String(settingsAppName);
+    try {
+        for (const char* key : {"newgame", "change", "finish", "solution"})
+            m_services.settings.write(app, QStringLiteral("Sounds"), QLatin1String(key), box(key)->text());
+    } catch (const RuntimeError& error) {
+        // Not kept for the next run, but in effect for this one.
+        m_services.prompter.ask(error.description() + QLatin1String("\r\n\r\nThe sounds could not be saved."),
+                                QStringLiteral("Error"), BoxIcon::Exclamation, BoxButtons::Ok);
+        for (const SoundRow& row : rows)
+            m_v.*row.variable = box(row.box)->text();
+        accept();
+        return;
+    }
+    readSoundSettings(m_v, m_services.settings, m_app);
+    accept();
+}
+
+void SoundsDialog::cmd_sounds_cancel_Click()
+{
+    QDialog::reject();
+}
+
+void SoundsDialog::browse(const QString& target)
+{
+    m_v.sound_target = target;
+    SoundChooser chooser(this, m_v, m_app, m_services, m_untrapped);
+    chooser.exec();
+}

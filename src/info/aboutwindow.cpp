@@ -1,0 +1,297 @@
+// The About window of both editions and the About command that opens it.
+#include "aboutwindow.h"
+
+#include "appinfo.h"
+#include "commandcontext.h"
+#include "contact.h"
+#include "fonts.h"
+#include "mediacontrol.h"
+#include "pictureloader.h"
+#include "playback.h"
+#include "runtimeerror.h"
+#include "services.h"
+#include "shell.h"
+#include "slideshow.h"
+#include "twips.h"
+#include "variabler.h"
+#include "windowmover.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor red(0xFF, 0x00, 0x00);
+const QColor blue(0x00, 0x00, 0xFF);
+const QColor orange(0xFF, 0x80, 0x00);
+
+// A transparent text; like the classic label it wraps within its box.
+QLabel* styleText(QLabel* label, const char* name, const QString& text, const QRect& box, const QColor& colour,
+                  const QFont& font, Qt::Alignment align = Qt::AlignLeft)
+{
+    label->setObjectName(QLatin1String(name));
+    label->setText(text);
+    label->setGeometry(twipsRect(box));
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(align | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// Our faces are wider than the designer's, so a text that would be cut off gets room: a single
+// line widens to the right, a wrapped text grows upward and keeps its bottom edge.
+void widenToFit(QLabel* label)
+{
+    label->resize(std::max(label->width(), label->fontMetrics().horizontalAdvance(label->text())), label->height());
+}
+
+void growUpToFit(QLabel* label)
+{
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height())
+        label->setGeometry(label->geometry().adjusted(0, label->height() - needed, 0, 0));
+}
+
+// A text that acts on a click (pressed and released on it) and keeps the press from moving the window.
+class LinkLabel final : public QLabel {
+public:
+    LinkLabel(QWidget* parent, const QString& tip, std::function<void()> onClick)
+        : QLabel(parent), m_onClick(std::move(onClick))
+    {
+        setToolTip(tip);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+// A push button whose caption wraps onto more lines when it is wider than the button.
+class WrappingButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         text());
+    }
+};
+
+QString versionText(const Edition& edition)
+{
+    const VersionRecord& version = edition.version;
+    return QStringLiteral("%1 ver. %2.%3%4")
+        .arg(version.productName)
+        .arg(version.major)
+        .arg(version.minor)
+        .arg(edition.about.versionSuffix);
+}
+
+// The message-board address as its label shows it: a blank after the host's closing slash lets
+// it wrap there (line breaking keeps a slash with the word before it).
+QString wrappableAddress(const QString& address)
+{
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    const qsizetype slash = address.indexOf(QLatin1Char('/'), scheme < 0 ? 0 : scheme + 3);
+    return slash < 0 ? address : address.left(slash + 1) + QLatin1Char(' ') + address.mid(slash + 1);
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, QTimer& clock, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_v(v),
+      m_app(app),
+      m_shell(shell),
+      m_clock(&clock)
+{
+    setObjectName(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+    // OK, and any other way the window goes, gives the clock back to an unfinished game.
+    connect(this, &QDialog::finished, this, [this] {
+        if (!m_v.board.game_over && m_clock)
+            m_clock->start();
+    });
+    Form_Load();
+}
+
+void AboutWindow::build()
+{
+    const AboutDesign& design = m_app.edition().about;
+    setFixedSize(twipsSize(design.size.width(), design.size.height()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (design.centred && screen)
+        move(screen->availableGeometry().center() - rect().center());
+    else
+        move(twipsPoint(design.pos.x(), design.pos.y()));
+
+    // Created bottom layer first: each control lies above the ones made before it.
+    m_backPic = new QLabel(this);
+    m_backPic->setObjectName(QStringLiteral("about_back_pic"));
+    m_backPic->setScaledContents(true);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Image1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(twipsRect(design.frame));
+
+    const QFont linkFont = [] {
+        QFont font = designFont("MS Sans Serif", 13.5, true);
+        font.setUnderline(true);
+        return font;
+    }();
+    const QFont textFont = designFont("MS Sans Serif", 13.5, true);
+    m_copyright = styleText(new QLabel(this), "txt_about_copyright", {}, design.copyright, orange, font(),
+                            Qt::AlignRight);
+    m_trademark = styleText(new QLabel(this), "txt_about_trademark", {}, design.trademark, yellow, font());
+    styleText(new QLabel(this), "Label1", design.comments, design.commentsBox, red, textFont);
+    widenToFit(styleText(new LinkLabel(this, design.mailTip, [this] { Label2_Click(); }), "Label2", contactEmail(),
+                         design.mailBox, blue, linkFont));
+    styleText(new QLabel(this), "Label3", design.note, design.noteBox, red,
+              designFont("MS Sans Serif", design.notePoints, true));
+    if (design.messageBoardLink) {
+        styleText(new LinkLabel(this, design.boardTip, [this] { Label4_Click(); }), "Label4",
+                  wrappableAddress(messageBoardAddress()), design.boardBox, blue, linkFont);
+    }
+
+    m_ok = new QPushButton(QStringLiteral("&Ok"), this);
+    m_ok->setObjectName(QStringLiteral("cmd_about_ok"));
+    m_ok->setGeometry(twipsRect(design.ok));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &AboutWindow::cmd_about_ok_Click);
+    if (design.pictureTextButton) {
+        auto* pictureText = new WrappingButton(design.pictureButton, this);
+        pictureText->setObjectName(QStringLiteral("cmd_pic"));
+        pictureText->setGeometry(twipsRect(design.pictureButtonBox));
+        connect(pictureText, &QPushButton::clicked, this, &AboutWindow::cmd_pic_Click);
+    }
+    m_ok->setFocus();
+
+    m_slideTimer = new QTimer(this);
+    m_slideTimer->setObjectName(QStringLiteral("Slide_timer"));
+    m_slideTimer->setInterval(1000);
+    connect(m_slideTimer, &QTimer::timeout, this, &AboutWindow::Slide_timer_Timer);
+    m_slideTimer->start();
+}
+
+void AboutWindow::Form_Load()
+{
+    const Edition& edition = m_app.edition();
+    m_backPic->setGeometry(rect());
+    setWindowTitle(QStringLiteral("About ") + versionText(edition));
+    m_trademark->setText(edition.version.trademark);
+    m_copyright->setText(versionText(edition) + QLatin1Char(' ') + m_v.copyright_text);
+    growUpToFit(m_copyright);
+    m_v.slide_picture = slidePictures(m_app).value(0);
+    showslide(m_v.slide_picture);
+}
+
+void AboutWindow::showslide(const QString& path)
+{
+    // A picture that cannot be loaded leaves the last one standing rather than ending the game.
+    try {
+        m_backPic->setPixmap(QPixmap::fromImage(loadPicture(path, size() * devicePixelRatioF())));
+    } catch (const RuntimeError&) {
+    }
+}
+
+void AboutWindow::Slide_timer_Timer()
+{
+    const QString next = nextSlide(slidePictures(m_app), m_v.slide_picture);
+    if (next.isEmpty())
+        return;
+    m_v.slide_picture = next;
+    showslide(next);
+}
+
+void AboutWindow::cmd_about_ok_Click()
+{
+    accept();
+}
+
+void AboutWindow::Label2_Click()
+{
+    m_shell.openLink(QStringLiteral("MailTo:") + contactEmail() + m_app.edition().about.mailSubject);
+}
+
+void AboutWindow::Label4_Click()
+{
+    m_shell.openLink(messageBoardAddress());
+}
+
+void AboutWindow::cmd_pic_Click()
+{
+    m_shell.startProgram(m_app.path(QStringLiteral("\\Lesaro")), {m_app.path(QStringLiteral("\\Picture.txt"))},
+                         m_app.installFolder());
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc presses OK where OK is also the cancel button, and does nothing elsewhere.
+    if (event->key() == Qt::Key_Escape) {
+        if (m_app.edition().about.escPressesOk)
+            m_ok->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void AboutWindow::mousePressEvent(QMouseEvent* event)
+{
+    // Texts, the frame and the picture let presses through to here; links and buttons keep theirs.
+    if (m_app.edition().dragByFreeSpot && event->button() == Qt::LeftButton)
+        moveWindowByMouse(this, this);
+}
+
+void aboutCommand(const CommandContext& context, QPointer<AboutWindow>& about)
+{
+    const AboutDesign& design = context.app.edition().about;
+    const QString sound = context.app.path(QStringLiteral("\\sfx\\about.wav"));
+    if (design.soundIgnoresSwitch)
+        context.sound.play(sound);
+    else
+        context.playback.playwave(sound);
+    context.clock.stop();
+    if (about) {
+        about->raise();
+        about->activateWindow();
+        return;
+    }
+    about = new AboutWindow(context.v, context.app, context.services.shell, context.clock,
+                            design.modal ? context.owner : nullptr);
+    if (design.modal)
+        about->exec();
+    else
+        about->show();
+}

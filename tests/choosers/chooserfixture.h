@@ -1,0 +1,133 @@
+// A chooser's surroundings: an installation folder, a second volume, fake ports and an owner with the
+// text boxes the choosers fill.
+#pragma once
+
+#include "appinfo.h"
+#include "drivelist.h"
+#include "edition.h"
+#include "editionparam.h"
+#include "fakehelpviewer.h"
+#include "fakemedia.h"
+#include "fakeports.h"
+#include "fakeprompter.h"
+#include "fakevolumes.h"
+#include "filelist.h"
+#include "folderlist.h"
+#include "inisettingsstore.h"
+#include "musicchooser.h"
+#include "picturechooser.h"
+#include "services.h"
+#include "soundchooser.h"
+#include "typelist.h"
+#include "untrapped.h"
+#include "variabler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+enum class ChooserKind { Picture, Music, Sound };
+
+class ChooserFixture : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    QTemporaryDir config;
+    IniSettingsStore store{config.path()};
+    FakePrompter prompter;
+    FakeShell shell;
+    FakeClock clock;
+    FakeProgramEnd programEnd;
+    FakeMediaFactory media;
+    FakeInstance instance;
+    FakeHelpViewer helpViewer;
+    Services services{prompter, shell, store, clock, programEnd, media, instance, helpViewer};
+    UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("Test")};
+    Variabler v;
+    FakeVolumes volumes;
+    std::unique_ptr<AppInfo> app;
+    QWidget owner;
+    QString startFolder;
+
+    void SetUp() override
+    {
+        for (const char* folder : {"Game/pic", "Game/midi", "home", "usb/photos"})
+            QDir(temp.path()).mkpath(QLatin1String(folder));
+        volumes.volumes = {{QStringLiteral("/"), {}}, {at("usb"), QStringLiteral("USBSTICK")}};
+        for (const char* name : {"txt_opt_picfil", "txt_opt_musikfil", "change", "newgame", "finish", "solution"}) {
+            auto* box = new QLineEdit(QStringLiteral("untouched"), &owner);
+            box->setObjectName(QLatin1String(name));
+        }
+        // The lists start in the program's current folder.
+        startFolder = QDir::currentPath();
+        QDir::setCurrent(at("home"));
+    }
+    void TearDown() override { QDir::setCurrent(startFolder); }
+
+    std::unique_ptr<FileChooser> openChooser(ChooserKind kind)
+    {
+        switch (kind) {
+        case ChooserKind::Picture:
+            return std::make_unique<PictureChooser>(&owner, v, *app, services, untrapped, volumes);
+        case ChooserKind::Music: return std::make_unique<MusicChooser>(&owner, v, *app, services, untrapped, volumes);
+        case ChooserKind::Sound: break;
+        }
+        return std::make_unique<SoundChooser>(&owner, v, *app, services, untrapped, volumes);
+    }
+
+    void useEdition(const Edition& edition) { app = std::make_unique<AppInfo>(at("Game"), edition); }
+    bool english() const { return app->edition().keyboardPlay; }
+
+    // A path inside the test's temporary folder.
+    QString at(const QString& relative) const { return temp.filePath(relative); }
+    QLineEdit* box(const char* name) const { return owner.findChild<QLineEdit*>(QLatin1String(name)); }
+
+    void makeFile(const QString& relative, const QByteArray& content = "x") const
+    {
+        QFile file(at(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    // A picture of one colour, so a preview tells which file it shows.
+    void makePicture(const QString& relative, Qt::GlobalColor colour) const
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(at(relative), relative.endsWith(QLatin1String(".bmp")) ? "BMP" : "JPG"));
+    }
+
+    // Waits until the file list shows its entries.
+    static void waitForEntries(const FileList* list)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->reading(); })) << "the file list was never read";
+    }
+    // Selects an entry as a player's click does.
+    static void selectFile(FileList* list, const QString& name)
+    {
+        waitForEntries(list);
+        const int row = int(list->entries().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
+        list->setCurrentIndex(list->model()->index(row, 0));
+    }
+    static void chooseDrive(DriveList* list, const QString& root)
+    {
+        const int index = list->findData(root);
+        ASSERT_GE(index, 0);
+        list->setCurrentIndex(index);
+    }
+};
+
+// The same cases in each edition.
+class EachEdition : public ChooserFixture, public ::testing::WithParamInterface<const Edition*> {
+protected:
+    void SetUp() override
+    {
+        ChooserFixture::SetUp();
+        useEdition(*GetParam());
+    }
+};

@@ -1,0 +1,155 @@
+// A drive change that fails: the error-report handler's boxes and mail, and what each chooser shows.
+#include "chooserfixture.h"
+
+#include "contact.h"
+#include "driveerror.h"
+#include "runtimeerror.h"
+
+namespace {
+
+struct Box {
+    QString text;
+    QString title;
+    BoxIcon icon;
+    BoxButtons buttons;
+};
+
+void expectBoxes(const FakePrompter& prompter, const std::vector<Box>& boxes)
+{
+    ASSERT_EQ(prompter.asked.size(), boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(prompter.asked[i].text, boxes[i].text) << i;
+        EXPECT_EQ(prompter.asked[i].title, boxes[i].title) << i;
+        EXPECT_EQ(prompter.asked[i].icon, boxes[i].icon) << i;
+        EXPECT_EQ(prompter.asked[i].buttons, boxes[i].buttons) << i;
+    }
+}
+
+const Box reportQuestion{QStringLiteral("Do you wan't to e-mail a bug report?"), QStringLiteral("Error trapping"),
+                         BoxIcon::None, BoxButtons::YesNo};
+
+TEST(DriveErrorReport, TellsTheErrorAndOffersAMail)
+{
+    struct Case {
+        int error;
+        BoxAnswer answer; // to the question, where there is one
+        std::vector<Box> boxes;
+        bool mailed;
+    };
+    const Case cases[] = {
+        {errnum::DeviceUnavailable, BoxAnswer::Ok,
+         {{QStringLiteral("Insert a disk in the drive!"), QStringLiteral("Drive not ready!"), BoxIcon::None,
+           BoxButtons::Ok}},
+         false},
+        {errnum::DiskNotReady, BoxAnswer::No,
+         {{QStringLiteral("Disk not ready"), QStringLiteral("Runtime error 71"), BoxIcon::Error, BoxButtons::Ok},
+          reportQuestion},
+         false},
+        {errnum::PathFileAccess, BoxAnswer::Yes,
+         {{QStringLiteral("Path/File access error"), QStringLiteral("Runtime error 75"), BoxIcon::Error, BoxButtons::Ok},
+          reportQuestion},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        FakePrompter prompter;
+        FakeShell shell;
+        prompter.expect(BoxAnswer::Ok);
+        prompter.expect(c.answer);
+        reportDriveError(RuntimeError(c.error), prompter, shell);
+        expectBoxes(prompter, c.boxes);
+        EXPECT_EQ(shell.links, c.mailed ? QStringList({"mailto:" + contactEmail() + "?subject=Error report"})
+                                        : QStringList());
+    }
+}
+
+struct ChooserCase {
+    ChooserKind kind;
+    const Edition* edition;
+};
+
+void PrintTo(const ChooserCase& c, std::ostream* out)
+{
+    static const char* names[] = {"Picture", "Music", "Sound"};
+    *out << names[int(c.kind)] << c.edition->programName.toStdString();
+}
+
+class DriveChange : public ChooserFixture, public ::testing::WithParamInterface<ChooserCase> {
+protected:
+    void SetUp() override
+    {
+        ChooserFixture::SetUp();
+        useEdition(*GetParam().edition);
+    }
+    std::unique_ptr<FileChooser> open() { return openChooser(GetParam().kind); }
+    bool hasReport() const { return GetParam().kind != ChooserKind::Sound && app->edition().choosers.driveErrorReport; }
+};
+
+TEST_P(DriveChange, AFailureIsToldAndTheListsStay)
+{
+    const auto chooser = open();
+    const QString folder = chooser->folderList()->path();
+    const QString fileFolder = chooser->fileList()->folder();
+    volumes.failures[at("usb")] = errnum::DiskNotReady;
+    prompter.expect(BoxAnswer::Ok);
+    if (hasReport())
+        prompter.expect(BoxAnswer::Yes);
+    chooseDrive(chooser->driveList(), at("usb"));
+
+    const QString title = hasReport() ? QStringLiteral("Runtime error 71") : app->edition().choosers.errorTitle;
+    std::vector<Box> boxes{{QStringLiteral("Disk not ready"), title, BoxIcon::Error, BoxButtons::Ok}};
+    if (hasReport())
+        boxes.push_back(reportQuestion);
+    expectBoxes(prompter, boxes);
+    EXPECT_EQ(shell.links.size(), hasReport() ? 1 : 0);
+    EXPECT_EQ(chooser->driveList()->drive(), at("usb")) << "the drive list keeps the drive just chosen";
+    EXPECT_EQ(chooser->folderList()->path(), folder);
+    EXPECT_EQ(chooser->fileList()->folder(), fileFolder);
+
+    prompter.asked.clear();
+    chooseDrive(chooser->driveList(), at("usb"));
+    EXPECT_TRUE(prompter.asked.empty()) << "the same drive again is no change";
+
+    // Once it is ready, the chooser reaches it; a drive not visited before opens at its root.
+    volumes.failures.clear();
+    chooseDrive(chooser->driveList(), QStringLiteral("/"));
+    chooseDrive(chooser->driveList(), at("usb"));
+    EXPECT_EQ(chooser->folderList()->path(), at("usb"));
+    EXPECT_EQ(chooser->fileList()->folder(), at("usb"));
+
+    // A drive's current folder is where a chooser was on it last.
+    chooser->folderList()->setPath(at("usb/photos"));
+    chooseDrive(chooser->driveList(), QStringLiteral("/"));
+    EXPECT_EQ(chooser->folderList()->path(), folder);
+    chooseDrive(chooser->driveList(), at("usb"));
+    EXPECT_EQ(chooser->folderList()->path(), at("usb/photos"));
+}
+
+TEST_P(DriveChange, AMissingDiskIsOneBoxWhereTheHandlerIs)
+{
+    const auto chooser = open();
+    volumes.failures[at("usb")] = errnum::DeviceUnavailable;
+    prompter.expect(BoxAnswer::Ok);
+    chooseDrive(chooser->driveList(), at("usb"));
+    if (hasReport())
+        expectBoxes(prompter, {{QStringLiteral("Insert a disk in the drive!"), QStringLiteral("Drive not ready!"),
+                                BoxIcon::None, BoxButtons::Ok}});
+    else
+        expectBoxes(prompter, {{QStringLiteral("Device unavailable"), app->edition().choosers.errorTitle,
+                                BoxIcon::Error, BoxButtons::Ok}});
+    EXPECT_TRUE(shell.links.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choosers, DriveChange,
+                         ::testing::Values(ChooserCase{ChooserKind::Picture, &englishEdition()},
+                                           ChooserCase{ChooserKind::Picture, &danishEdition()},
+                                           ChooserCase{ChooserKind::Music, &englishEdition()},
+                                           ChooserCase{ChooserKind::Music, &danishEdition()},
+                                           ChooserCase{ChooserKind::Sound, &englishEdition()}),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+} // namespace

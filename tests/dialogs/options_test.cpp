@@ -1,0 +1,251 @@
+// The Options, Sounds and Language dialogs: what OK and Cancel apply, start and save.
+#include "mainwindowfixture.h"
+
+#include "languagewindow.h"
+#include "optionsdialog.h"
+#include "soundsdialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class OptionsTest : public MainWindowTest {
+protected:
+    std::unique_ptr<OptionsDialog> options;
+
+    // The dialog belongs to the main window: it goes before the window is loaded again.
+    void load()
+    {
+        options.reset();
+        MainWindowTest::load();
+    }
+    void open()
+    {
+        window->Tid()->stop();
+        options.reset();
+        options = std::make_unique<OptionsDialog>(window.get(), *window, v, *app, services, untrapped);
+    }
+    QString saved(const char* section, const char* key) const
+    {
+        return store.read(QStringLiteral("vmztkvpuzzle"), QLatin1String(section), QLatin1String(key),
+                          QStringLiteral("<missing>"));
+    }
+};
+
+TEST_P(OptionsTest, OpensWithTheCurrentState)
+{
+    save("musicon", QStringLiteral("False"));
+    save("soundoff", QStringLiteral("True"));
+    save("lastmidi", QStringLiteral("/m/saved.mid"));
+    load();
+    open();
+    EXPECT_TRUE(options->Musik_fra()->isChecked());
+    EXPECT_TRUE(options->Lyd_fra()->isChecked());
+    EXPECT_EQ(options->txt_opt_musikfil()->text(), QStringLiteral("/m/saved.mid"));
+    EXPECT_EQ(options->txt_opt_picfil()->text(), v.current_picture);
+    EXPECT_EQ(options->windowTitle(), english() ? QStringLiteral("Options") : QStringLiteral("Indstilinger"));
+    EXPECT_EQ(options->findChild<QPushButton*>(QStringLiteral("Command1")) != nullptr, english());
+}
+
+TEST_P(OptionsTest, OkAppliesAndSavesTheChoices)
+{
+    struct Case {
+        const char* what;
+        bool musicOnBefore;
+        bool gameOver;
+        std::function<void(OptionsDialog&, const QString& otherPicture)> choose;
+        QStringList musicCalls; // after the load's own calls
+        bool newGame;
+        bool musicOnAfter;
+    };
+    const QString mid = in("/midi/marovela2.mid");
+    const Case cases[] = {
+        {"nothing changed", true, false, [](OptionsDialog&, const QString&) {}, {}, false, true},
+        {"new music with music on", true, false,
+         [](OptionsDialog& d, const QString&) { d.txt_opt_musikfil()->setText(QStringLiteral("/m/new.mid")); },
+         {QStringLiteral("play /m/new.mid")}, false, true},
+        {"music switched on", false, false, [](OptionsDialog& d, const QString&) { d.Musik_til()->setChecked(true); },
+         {QStringLiteral("play ") + mid}, false, true},
+        {"music switched off", true, false, [](OptionsDialog& d, const QString&) { d.Musik_fra()->setChecked(true); },
+         {QStringLiteral("stop")}, false, false},
+        {"new music with music off", false, false,
+         [](OptionsDialog& d, const QString&) { d.txt_opt_musikfil()->setText(QStringLiteral("/m/new.mid")); },
+         {QStringLiteral("stop")}, false, false},
+        {"new picture", true, false,
+         [](OptionsDialog& d, const QString& other) { d.txt_opt_picfil()->setText(other); }, {}, true, true},
+        {"after a finished game", true, true, [](OptionsDialog&, const QString&) {}, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        save("musicon", c.musicOnBefore ? QStringLiteral("True") : QStringLiteral("False"));
+        save("lastmidi", mid);
+        load();
+        v.board.game_over = c.gameOver;
+        const QStringList loadCalls = music().calls;
+        const QString other = in("/pic/kv2_12.jpg");
+        const auto order = v.board.tile_order;
+        const qsizetype soundsBefore = sound().calls.size();
+        open();
+        c.choose(*options, other);
+        options->cmd_opt_ok_Click();
+
+        EXPECT_EQ(music().calls.mid(loadCalls.size()), c.musicCalls) << c.what;
+        EXPECT_EQ(v.music_enabled, c.musicOnAfter) << c.what;
+        EXPECT_EQ(window->Tid()->isActive(), !c.gameOver) << c.what;
+        EXPECT_EQ(sound().calls.size() > soundsBefore, c.newGame) << c.what << ": the new-game sound";
+        if (c.newGame) {
+            EXPECT_EQ(v.current_picture, other) << c.what;
+            EXPECT_FALSE(v.board.game_over);
+        } else {
+            EXPECT_EQ(v.board.tile_order, order) << c.what;
+        }
+        EXPECT_EQ(saved("Options", "Lastpicture"), v.current_picture) << c.what;
+        EXPECT_EQ(saved("Options", "Musicon"), c.musicOnAfter ? QStringLiteral("True") : QStringLiteral("False"));
+        EXPECT_EQ(saved("Options", "Soundoff"), QStringLiteral("False")) << c.what;
+        EXPECT_EQ(saved("Options", "lastMidi"), options->txt_opt_musikfil()->text()) << c.what;
+    }
+}
+
+TEST_P(OptionsTest, AnUnloadablePictureIsReportedAndNeitherPlayedNorSaved)
+{
+    load();
+    const QString before = v.current_picture;
+    const auto order = v.board.tile_order;
+    open();
+    const QString bad = in("/pic/gone.jpg");
+    options->txt_opt_picfil()->setText(bad);
+    options->Lyd_fra()->setChecked(true);
+    prompter.expect(BoxAnswer::Ok);
+    options->cmd_opt_ok_Click();
+
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("File not found\r\n\r\n") + bad);
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(prompter.asked[0].icon, BoxIcon::Exclamation);
+    EXPECT_EQ(v.current_picture, before);
+    EXPECT_EQ(v.board.tile_order, order) << "the game goes on";
+    EXPECT_EQ(saved("Options", "lastpicture"), before);
+    EXPECT_EQ(saved("Options", "soundoff"), QStringLiteral("True")) << "the rest is applied and saved";
+    EXPECT_TRUE(v.sound_disabled);
+}
+
+TEST_P(OptionsTest, ReopeningShowsTheFileLastHandedToTheMusicControl)
+{
+    save("musicon", QStringLiteral("False"));
+    load();
+    open();
+    options->txt_opt_musikfil()->setText(QStringLiteral("/m/new.mid"));
+    options->cmd_opt_ok_Click();
+    EXPECT_EQ(saved("Options", "lastmidi"), QStringLiteral("/m/new.mid"));
+    open();
+    EXPECT_EQ(options->txt_opt_musikfil()->text(), music().filename());
+    EXPECT_NE(options->txt_opt_musikfil()->text(), QStringLiteral("/m/new.mid"));
+}
+
+TEST_P(OptionsTest, CancelDropsEverythingAndResumesTheClockUnlessTheGameIsOver)
+{
+    for (const bool gameOver : {false, true}) {
+        load();
+        v.board.game_over = gameOver;
+        const QStringList musicCalls = music().calls;
+        open();
+        options->Musik_fra()->setChecked(true);
+        options->txt_opt_picfil()->setText(in("/pic/kv2_12.jpg"));
+        QTest::keyClick(options.get(), Qt::Key_Escape);
+        EXPECT_EQ(music().calls, musicCalls);
+        EXPECT_EQ(saved("Options", "musicon"), QStringLiteral("<missing>"));
+        EXPECT_EQ(window->Tid()->isActive(), !gameOver);
+        EXPECT_EQ(options->result(), QDialog::Rejected);
+    }
+}
+
+TEST_P(OptionsTest, SettingsIsModalAndThePopupOptionsIsNot)
+{
+    load();
+    bool modalSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        modalSeen = true;
+        EXPECT_EQ(shown->parentWidget(), window.get());
+        EXPECT_FALSE(window->Tid()->isActive()) << "the clock stops while it is open";
+        shown->cmd_opt_cancel_Click();
+    });
+    window->findChild<QAction*>(QStringLiteral("men_opt_opt"))->trigger();
+    EXPECT_TRUE(modalSeen);
+    EXPECT_TRUE(window->Tid()->isActive());
+
+    window->findChild<QAction*>(QStringLiteral("pop_set"))->trigger();
+    QPointer<OptionsDialog> modeless;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<OptionsDialog*>(top); dialog && dialog->isVisible())
+            modeless = dialog;
+    }
+    ASSERT_FALSE(modeless.isNull());
+    EXPECT_EQ(modeless->parentWidget(), nullptr);
+    EXPECT_FALSE(modeless->isModal());
+    EXPECT_FALSE(window->Tid()->isActive());
+    modeless->cmd_opt_cancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(modeless.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, OptionsTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);
+
+using SoundsTest = OptionsTest;
+
+TEST_P(SoundsTest, OkSavesTheFourBoxesAndReadsThemBack)
+{
+    load();
+    SoundsDialog sounds(nullptr, v, *app, services, untrapped);
+    EXPECT_EQ(sounds.box("change")->text(), v.snd_change);
+    EXPECT_EQ(sounds.box("change")->toolTip(), v.snd_change);
+    sounds.box("change")->setText(QStringLiteral("/s/swap.au"));
+    EXPECT_EQ(sounds.box("change")->toolTip(), QStringLiteral("/s/swap.au"));
+    sounds.box("newgame")->clear();
+    sounds.sounds_ok_Click();
+
+    EXPECT_EQ(saved("Sounds", "change"), QStringLiteral("/s/swap.au"));
+    EXPECT_EQ(saved("sounds", "newgame"), QString()) << "an emptied box is saved empty";
+    EXPECT_EQ(saved("sounds", "finish"), in("/sfx/gameover.wav"));
+    EXPECT_EQ(v.snd_change, QStringLiteral("/s/swap.au"));
+    EXPECT_EQ(v.snd_newgame, QString());
+    EXPECT_EQ(v.snd_solution, in("/sfx/solution.wav"));
+
+    v = Variabler();
+    Main(v, store, *app);
+    EXPECT_EQ(v.snd_newgame, QString()) << "the next start keeps the empty sound";
+}
+
+TEST_P(SoundsTest, CancelKeepsTheSoundsAndEscapeDoesNothing)
+{
+    load();
+    const QString before = v.snd_finish;
+    SoundsDialog sounds(nullptr, v, *app, services, untrapped);
+    sounds.show();
+    sounds.box("finish")->setText(QStringLiteral("/s/other.wav"));
+    QTest::keyClick(&sounds, Qt::Key_Escape);
+    EXPECT_TRUE(sounds.isVisible());
+    sounds.cmd_sounds_cancel_Click();
+    EXPECT_FALSE(sounds.isVisible());
+    EXPECT_EQ(v.snd_finish, before);
+    EXPECT_EQ(saved("Sounds", "finish"), QStringLiteral("<missing>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(English, SoundsTest, ::testing::Values(&englishEdition()), editionName);
+
+TEST(LanguageWindowTest, OnlyCancelDoesAnything)
+{
+    LanguageWindow language(nullptr);
+    language.show();
+    language.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    language.findChild<QRadioButton*>(QStringLiteral("lang_1"))->click();
+    EXPECT_TRUE(language.isVisible());
+    language.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(language.isVisible());
+}
+
+} // namespace

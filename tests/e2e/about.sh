@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# About, Help and the readme on a real X server: Ctrl+A opens About with its slide show, Esc
+# closes it where OK is the cancel button; F1 shows the help and F4 the readme in Lesaro
+# (English edition).
+# Usage: about.sh PROGRAM "WINDOW TITLE" "ABOUT TITLE" english|danish SHOT-PREFIX
+source "$(dirname "$0")/lib.sh"
+program=$1 title=$2 about_title=$3 edition=$4 prefix=$5
+
+start "$program"
+game=${e2e_pids[-1]}
+main=$(wait_window "$title")
+sleep 0.5
+
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key ctrl+a
+about=$(wait_window "$about_title" 5)
+first=$(shot "$about" "$prefix-about-first")
+sleep 2.5
+later=$(shot "$about" "$prefix-about-later")
+# The slide show has moved on: the background is another picture.
+difference=$(compare -metric AE "$first" "$later" null: 2>&1 || true)
+[ "${difference%% *}" -gt 10000 ] || fail "the slide show stands still ($difference pixels differ)"
+echo "About shown; the slide show moved on ($difference pixels differ)"
+
+xdotool windowfocus --sync "$about" 2>/dev/null || true
+xdotool key Escape
+sleep 0.5
+if [ "$edition" = danish ]; then
+  [ -n "$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null)" ] || fail "Esc closed the Danish About"
+  xdotool windowfocus --sync "$about" 2>/dev/null || true
+  xdotool key Return
+  sleep 0.5
+fi
+[ -z "$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null)" ] || fail "About is still shown"
+echo "About closed"
+
+if [ "$edition" = english ]; then
+  # F4: the readme in the game's own viewer, a program of its own.
+  xdotool windowfocus --sync "$main" 2>/dev/null || true
+  xdotool key F4
+  viewer=$(wait_window "readme[.]txt" 10)
+  e2e_pids+=("$(xdotool getwindowpid "$viewer")")
+  # The new window takes the focus once it is shown; only then can the game have it back.
+  sleep 1
+  shot "$viewer" "$prefix-lesaro-readme" >/dev/null
+  echo "Lesaro shows the readme"
+
+  # F1 with the music on: the question first (Yes is the default), then the help window.
+  xdotool windowfocus --sync "$main" 2>/dev/null || true
+  xdotool key F1
+  question=$(wait_window "Turn off music[?]" 5)
+  xdotool windowfocus --sync "$question" 2>/dev/null || true
+  xdotool key Return
+  help=$(wait_window "Kivandi Mosaro - Help" 5)
+  shot "$help" "$prefix-help" >/dev/null
+  echo "the help window shows the game's help"
+fi
+
+kill -0 "$game" || fail "the game ended"

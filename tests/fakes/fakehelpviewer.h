@@ -1,0 +1,20 @@
+// A help viewer that records what it was asked to show.
+#pragma once
+
+#include "helpviewer.h"
+
+#include <QStringList>
+
+class FakeHelpViewer final : public HelpViewer {
+public:
+    bool showContents(QWidget* owner, const QString& helpFile) override
+    {
+        shown << helpFile;
+        lastOwner = owner;
+        return canShow;
+    }
+
+    QStringList shown;
+    QWidget* lastOwner = nullptr;
+    bool canShow = true;
+};

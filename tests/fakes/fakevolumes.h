@@ -1,0 +1,20 @@
+// Volumes a test lays out in temporary folders, any of which can be made to fail a drive change.
+#pragma once
+
+#include "runtimeerror.h"
+#include "volumes.h"
+
+#include <QMap>
+
+class FakeVolumes final : public Volumes {
+public:
+    QList<Volume> mounted() const override { return volumes; }
+    void check(const QString& root) const override
+    {
+        if (const int error = failures.value(root); error != 0)
+            throw RuntimeError(error);
+    }
+
+    QList<Volume> volumes;
+    QMap<QString, int> failures; // root -> the error a change to it raises
+};
