@@ -70,3 +70,33 @@ wait_exit() {
 now_ms() {
   date +%s%3N
 }
+
+# make_cells_picture FILE: a picture whose sixteen cells tell their own index by their red level.
+make_cells_picture() {
+  local draw=() x y
+  for i in $(seq 0 15); do
+    x=$(( (i % 4) * 40 )) y=$(( (i / 4) * 40 ))
+    draw+=(-fill "rgb($(( i * 16 + 8 )),$(( 255 - i * 16 - 8 )),128)" -draw "rectangle $x,$y $(( x + 39 )),$(( y + 39 ))")
+  done
+  convert -size 160x160 xc:white "${draw[@]}" "BMP3:$1"
+}
+
+# read_board WINDOW: fills the array `shown` with the cell each piece shows, read from the screen.
+# The board lies at the bottom of the main window, below the menu bar.
+read_board() {
+  local screen=$e2e_home/board.png height top x y red
+  import -window "$1" "$screen"
+  height=$(identify -format '%h' "$screen")
+  top=$(( height - 255 ))
+  shown=()
+  for p in $(seq 0 15); do
+    x=$(( 8 + 56 * (p % 4) + 14 )) y=$(( top + 8 + 56 * (p / 4) + 14 ))
+    red=$(convert "$screen" -format "%[fx:int(255*p{$x,$y}.r)]" info:)
+    shown[$p]=$(( red / 16 ))
+  done
+}
+
+# board_is_cells_picture: whether `shown` holds each of the sixteen cells once.
+board_is_cells_picture() {
+  [ "$(printf '%s\n' "${shown[@]}" | sort -n | uniq | tr '\n' ' ')" = "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 " ]
+}

@@ -4,14 +4,8 @@
 # Usage: solve.sh PROGRAM "WINDOW TITLE" "COMPLETION TITLE" SHOT-NAME
 source "$(dirname "$0")/lib.sh"
 
-# A picture whose sixteen cells tell their own index by their red level.
 picture=$e2e_home/cells.bmp
-draw=()
-for i in $(seq 0 15); do
-  x=$(( (i % 4) * 40 )) y=$(( (i / 4) * 40 ))
-  draw+=(-fill "rgb($(( i * 16 + 8 )),$(( 255 - i * 16 - 8 )),128)" -draw "rectangle $x,$y $(( x + 39 )),$(( y + 39 ))")
-done
-convert -size 160x160 xc:white "${draw[@]}" "BMP3:$picture"
+make_cells_picture "$picture"
 mkdir -p "$XDG_CONFIG_HOME/vmztkvpuzzle"
 printf '[Options]\nLastpicture=%s\nMusicon=False\n' "$picture" > "$XDG_CONFIG_HOME/vmztkvpuzzle/vmztkvpuzzle.ini"
 
@@ -19,25 +13,8 @@ start "$1"
 window=$(wait_window "$2")
 sleep 0.5
 
-# The board lies at the bottom of the window, below any menu bar.
-board_height=255
 keys=(1 2 3 4 q w e r a s d f z x c v)
-read_board() {
-  local geometry height top screen
-  screen=$e2e_home/board.png
-  import -window "$window" "$screen"
-  height=$(identify -format '%h' "$screen")
-  top=$(( height - board_height ))
-  for p in $(seq 0 15); do
-    local x=$(( 8 + 56 * (p % 4) + 14 )) y=$(( top + 8 + 56 * (p / 4) + 14 ))
-    local red
-    red=$(convert "$screen" -format "%[fx:int(255*p{$x,$y}.r)]" info:)
-    shown[$p]=$(( red / 16 ))
-  done
-}
-
-shown=()
-read_board
+read_board "$window"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 swaps=0
 for i in $(seq 0 15); do
