@@ -1,4 +1,5 @@
 // Generates the game's pictures, sounds and music into the folder given on the command line.
+#include "icon.h"
 #include "music.h"
 #include "pictures.h"
 #include "sounds.h"
@@ -23,6 +24,6 @@ int main(int argc, char *argv[])
             return 1;
         }
     const bool ok = writePictures(QDir(out.filePath("pic"))) && writeSounds(QDir(out.filePath("sfx")))
-                    && writeMusic(QDir(out.filePath("midi")));
+                    && writeMusic(QDir(out.filePath("midi"))) && writeIcons(QDir(out.filePath("icons")));
     return ok ? 0 : 1;
 }

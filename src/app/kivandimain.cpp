@@ -20,6 +20,7 @@
 #include "variabler.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 
 int kivandiMain(int argc, char** argv, const Edition& edition)
@@ -31,6 +32,11 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     useClassicFonts();
 
     const AppInfo app(QCoreApplication::applicationDirPath(), edition);
+    // Installed, the icon comes from the desktop's theme; in a build, from beside the program.
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("org.example.kivandi"),
+        QIcon(app.path(QStringLiteral("\\icons\\hicolor\\256x256\\apps\\org.example.kivandi.png")))));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kivandi.") + edition.programName.toLower());
     QtPrompter prompter;
     QtShell shell;
     IniSettingsStore settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

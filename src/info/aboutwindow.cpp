@@ -56,7 +56,8 @@ QLabel* styleText(QLabel* label, const char* name, const QString& text, const QR
 // line widens to the right, a wrapped text grows upward and keeps its bottom edge.
 void widenToFit(QLabel* label)
 {
-    label->resize(std::max(label->width(), label->fontMetrics().horizontalAdvance(label->text())), label->height());
+    const QRect needed = label->fontMetrics().boundingRect(label->rect(), label->alignment(), label->text());
+    label->resize(std::max(label->width(), needed.width()), label->height());
 }
 
 void growUpToFit(QLabel* label)
@@ -166,12 +167,9 @@ void AboutWindow::build()
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(twipsRect(design.frame));
 
-    const QFont linkFont = [] {
-        QFont font = designFont("MS Sans Serif", 13.5, true);
-        font.setUnderline(true);
-        return font;
-    }();
     const QFont textFont = designFont("MS Sans Serif", 13.5, true);
+    QFont linkFont = textFont;
+    linkFont.setUnderline(true);
     m_copyright = styleText(new QLabel(this), "txt_about_copyright", {}, design.copyright, orange, font(),
                             Qt::AlignRight);
     m_trademark = styleText(new QLabel(this), "txt_about_trademark", {}, design.trademark, yellow, font());

@@ -165,11 +165,10 @@ TEST_P(AboutTest, LayersColoursAndPointers)
 
     EXPECT_EQ(about->size(), twipsSize(design().size.width(), design().size.height()));
     EXPECT_EQ(about->about_back_pic()->geometry(), about->rect()) << "the picture fills the window";
-    for (const char* name : {"Label2", "txt_about_copyright"}) {
-        const QLabel* text = label(name);
-        EXPECT_LE(text->fontMetrics().boundingRect(text->rect(), Qt::TextWordWrap, text->text()).height(),
-                  text->height())
-            << name << " shows its whole text";
+    for (const QLabel* text : about->findChildren<QLabel*>()) {
+        const QRect needed = text->fontMetrics().boundingRect(text->rect(), Qt::TextWordWrap | text->alignment(),
+                                                              text->text());
+        EXPECT_TRUE(text->rect().contains(needed)) << text->objectName().toStdString() << " shows its whole text";
     }
 }
 

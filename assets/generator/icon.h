@@ -1,0 +1,7 @@
+// The program icon at every usual size.
+#pragma once
+
+#include <QDir>
+
+// Writes hicolor/<n>x<n>/apps/org.example.kivandi.png under `iconsRoot`.
+bool writeIcons(const QDir& iconsRoot);
