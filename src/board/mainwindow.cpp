@@ -20,6 +20,7 @@
 #include "solutionwindow.h"
 #include "twips.h"
 #include "windowmover.h"
+#include "guardedhandlers.h"
 #include "runtimeerror.h"
 #include "boardrules.h"
 #include "untrapped.h"
@@ -113,10 +114,7 @@ void MainWindow::buildBoard()
     m_sek = makeLabel(board, "Sek", QString(), twipsRect(layout.sekPos.x(), layout.sekPos.y(), 180, 195),
                       Qt::AlignLeft);
 
-    m_tid = new QTimer(this);
-    m_tid->setObjectName(QStringLiteral("Tid"));
-    m_tid->setInterval(1000);
-    connect(m_tid, &QTimer::timeout, this, [this] { m_untrapped.guard([&] { Tid_Timer(); }); });
+    m_tid = makeWindowTimer(this, "Tid", 1000, m_untrapped, &MainWindow::Tid_Timer);
 }
 
 void MainWindow::buildMenus()
@@ -131,10 +129,10 @@ void MainWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this, name = entry.name] { runCommand(name); });
         }
     };
-    for (const Menu& spec : m_app.edition().menuBar) {
-        QMenu* menu = menuBar()->addMenu(spec.caption);
-        menu->setObjectName(spec.name);
-        addEntries(menu, spec.entries);
+    for (const Menu& design : m_app.edition().menuBar) {
+        QMenu* menu = menuBar()->addMenu(design.caption);
+        menu->setObjectName(design.name);
+        addEntries(menu, design.entries);
     }
     const Menu& popup = m_app.edition().popup;
     m_popup = menuBar()->addMenu(popup.caption);

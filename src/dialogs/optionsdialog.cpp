@@ -3,6 +3,7 @@
 
 #include "appinfo.h"
 #include "dialoglayout.h"
+#include "guardedhandlers.h"
 #include "mainwindow.h"
 #include "musicchooser.h"
 #include "picturechooser.h"
@@ -56,8 +57,8 @@ OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, con
     m_lydTil = makeOption(sound, "Lyd_til", texts.on, {120, 240, 900, 255});
     m_lydFra = makeOption(sound, "Lyd_fra", texts.off, {120, 600, 900, 255});
     if (!texts.changeSounds.isEmpty()) {
-        QPushButton* change = makeButton(sound, "Command1", texts.changeSounds, {1000, 360, 1215, 375});
-        connect(change, &QPushButton::clicked, this, [this] { m_untrapped.guard([&] { Command1_Click(); }); });
+        onClick(makeButton(sound, "Command1", texts.changeSounds, {1000, 360, 1215, 375}), this, m_untrapped,
+                &OptionsDialog::Command1_Click);
     }
     QGroupBox* music = makeFrame(this, "Frame2", texts.music, {2513, 113, 2295, 975});
     m_musikTil = makeOption(music, "Musik_til", texts.on, {120, 240, 900, 255});
@@ -74,13 +75,10 @@ OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, con
     ok->setDefault(true);
     QPushButton* cancel = makeButton(this, "cmd_opt_cancel", texts.cancel, {3593, 2640, 1215, 375});
 
-    const auto handle = [this](QPushButton* button, void (OptionsDialog::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { m_untrapped.guard([&] { (this->*handler)(); }); });
-    };
-    handle(ok, &OptionsDialog::cmd_opt_ok_Click);
-    handle(cancel, &OptionsDialog::cmd_opt_cancel_Click);
-    handle(browseMusic, &OptionsDialog::cmd_opt_br_mus_Click);
-    handle(browsePicture, &OptionsDialog::cmd_opt_br_pic_Click);
+    onClick(ok, this, m_untrapped, &OptionsDialog::cmd_opt_ok_Click);
+    onClick(cancel, this, m_untrapped, &OptionsDialog::cmd_opt_cancel_Click);
+    onClick(browseMusic, this, m_untrapped, &OptionsDialog::cmd_opt_br_mus_Click);
+    onClick(browsePicture, this, m_untrapped, &OptionsDialog::cmd_opt_br_pic_Click);
 
     Form_Load();
 }

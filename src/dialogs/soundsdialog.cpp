@@ -3,6 +3,7 @@
 
 #include "appinfo.h"
 #include "dialoglayout.h"
+#include "guardedhandlers.h"
 #include "prompter.h"
 #include "runtimeerror.h"
 #include "services.h"
@@ -60,10 +61,10 @@ SoundsDialog::SoundsDialog(QWidget* owner, Variabler& v, const AppInfo& app, Ser
     change->setToolTip(change->text());
     connect(change, &QLineEdit::textChanged, change, &QLineEdit::setToolTip);
 
-    QPushButton* ok = makeButton(this, "sounds_ok", QStringLiteral("&Ok"), {720, 3000, 975, 375});
-    QPushButton* cancel = makeButton(this, "cmd_sounds_cancel", QStringLiteral("&Cancel"), {1800, 3000, 1095, 375});
-    connect(ok, &QPushButton::clicked, this, [this] { m_untrapped.guard([&] { sounds_ok_Click(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { m_untrapped.guard([&] { cmd_sounds_cancel_Click(); }); });
+    onClick(makeButton(this, "sounds_ok", QStringLiteral("&Ok"), {720, 3000, 975, 375}), this, m_untrapped,
+            &SoundsDialog::sounds_ok_Click);
+    onClick(makeButton(this, "cmd_sounds_cancel", QStringLiteral("&Cancel"), {1800, 3000, 1095, 375}), this,
+            m_untrapped, &SoundsDialog::cmd_sounds_cancel_Click);
 }
 
 QLineEdit* SoundsDialog::box(const char* name) const

@@ -9,6 +9,7 @@
 #include "startupflags.h"
 #include "twips.h"
 #include "untrapped.h"
+#include "guardedhandlers.h"
 #include "variabler.h"
 
 #include <QGuiApplication>
@@ -64,21 +65,12 @@ SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services,
     m_programName->setWordWrap(design.programNameWraps);
     m_copyright = makeText(this, "Copyright", twipsRect(design.copyright), font(), Qt::yellow, Qt::AlignRight);
 
-    m_wavedone = makeTimer("wavedone", 1, &SplashWindow::wavedone_Timer);
-    m_closeform = makeTimer("closeform", 500, &SplashWindow::closeform_Timer);
-    m_nowave = makeTimer("nowave", 3000, &SplashWindow::nowave_Timer);
+    m_wavedone = makeWindowTimer(this, "wavedone", 1, m_untrapped, &SplashWindow::wavedone_Timer);
+    m_closeform = makeWindowTimer(this, "closeform", 500, m_untrapped, &SplashWindow::closeform_Timer);
+    m_nowave = makeWindowTimer(this, "nowave", 3000, m_untrapped, &SplashWindow::nowave_Timer);
 }
 
 SplashWindow::~SplashWindow() = default;
-
-QTimer* SplashWindow::makeTimer(const char* name, int interval, void (SplashWindow::*handler)())
-{
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QLatin1String(name));
-    timer->setInterval(interval);
-    connect(timer, &QTimer::timeout, this, [this, handler] { m_untrapped.guard([&] { (this->*handler)(); }); });
-    return timer;
-}
 
 void SplashWindow::Form_Load()
 {

@@ -40,7 +40,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer* makeTimer(const char* name, int interval, void (SplashWindow::*handler)());
     void unloadAndShowMain();
 
     Variabler& m_v;

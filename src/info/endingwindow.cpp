@@ -8,6 +8,7 @@
 #include "services.h"
 #include "twips.h"
 #include "untrapped.h"
+#include "guardedhandlers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -108,10 +109,10 @@ EndingWindow::EndingWindow(const AppInfo& app, Services& services, UntrappedErro
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(m_label, green);
 
-    m_closer = makeTimer("closer", 1, &EndingWindow::closer_Timer);
-    m_blinking = makeTimer("blinking", 250, &EndingWindow::blinking_Timer);
-    m_timer1 = makeTimer("Timer1", 2646, &EndingWindow::Timer1_Timer);
-    m_nowave = makeTimer("nowave", 4026, &EndingWindow::nowave_Timer);
+    m_closer = makeWindowTimer(this, "closer", 1, m_untrapped, &EndingWindow::closer_Timer);
+    m_blinking = makeWindowTimer(this, "blinking", 250, m_untrapped, &EndingWindow::blinking_Timer);
+    m_timer1 = makeWindowTimer(this, "Timer1", 2646, m_untrapped, &EndingWindow::Timer1_Timer);
+    m_nowave = makeWindowTimer(this, "nowave", 4026, m_untrapped, &EndingWindow::nowave_Timer);
 
     // The load: picture, closing sound (whatever the sound switch says), the text across the window.
     m_picture = QPixmap(app.path(QStringLiteral("\\pic\\kv2_13.jpg")));
@@ -124,15 +125,6 @@ EndingWindow::EndingWindow(const AppInfo& app, Services& services, UntrappedErro
 }
 
 EndingWindow::~EndingWindow() = default;
-
-QTimer* EndingWindow::makeTimer(const char* name, int interval, void (EndingWindow::*handler)())
-{
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QLatin1String(name));
-    timer->setInterval(interval);
-    connect(timer, &QTimer::timeout, this, [this, handler] { m_untrapped.guard([&] { (this->*handler)(); }); });
-    return timer;
-}
 
 void EndingWindow::closer_Timer()
 {

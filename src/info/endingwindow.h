@@ -38,7 +38,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QTimer* makeTimer(const char* name, int interval, void (EndingWindow::*handler)());
 
     Services& m_services;
     UntrappedErrors& m_untrapped;
