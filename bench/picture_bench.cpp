@@ -1,17 +1,15 @@
-// Loading and slicing a large photo for the board, beside a full decode of the same file.
-// Run with --peak-memory=reduced|full to print one mode's peak memory growth instead.
-#include "classicrandom.h"
-#include "clock.h"
-#include "pictureloader.h"
-#include "picturegrid.h"
-#include "shuffle.h"
+// Changing the board's picture to a 6000 x 4000 photo (load, slice, shuffle, frames, paint) beside its floor,
+// a reduced-size decode of the same file by QImageReader alone.
+// Run with --peak-memory=skiftpic|reduced to print one of them's peak memory growth instead.
+#include "benchports.h"
+#include "bigphoto.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "startupflags.h"
 
-#include <QDir>
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
+#include <QImageReader>
 
 #include <benchmark/benchmark.h>
 
@@ -19,65 +17,75 @@
 
 namespace {
 
-// The board's largest cell is 57 px; four of them make the picture size worth decoding.
-const QSize boardDecodeSize(228, 228);
+// The English game's main window, loaded from the built installation and shown.
+struct Board {
+    BenchPorts ports;
+    AppInfo app{QStringLiteral(KIVANDI_BIN_DIR), englishEdition()};
+    std::unique_ptr<MainWindow> window;
 
-QString bigPhoto()
+    Board()
+    {
+        Main(ports.v, ports.store, app);
+        setStartupFlags(ports.v);
+        window = std::make_unique<MainWindow>(ports.v, app, ports.services, ports.untrapped);
+        window->Form_Load();
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    void skiftpic(const QString& file) const
+    {
+        window->skiftpic(file);
+        // Until the new pieces and their frames are painted.
+        QCoreApplication::processEvents();
+    }
+
+    // The size the board decodes its picture at: four cells each way.
+    QSize decodeSize() const
+    {
+        return window->img_gem().cell(0)->image().size() * PictureGrid::columns;
+    }
+};
+
+// Made in main(), so that it goes before the application does.
+Board* theBoard = nullptr;
+
+Board& board()
 {
-    static const QString path = [] {
-        const QString file = QDir::temp().filePath(QStringLiteral("kivandi-bench-6000x4000.jpg"));
-        if (QImage(file).size() == QSize(6000, 4000))
-            return file;
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient sky(0, 0, 6000, 4000);
-        sky.setColorAt(0, Qt::darkBlue);
-        sky.setColorAt(1, QColor(255, 160, 60));
-        painter.fillRect(image.rect(), sky);
-        QRandomGenerator random(7);
-        for (int i = 0; i < 4000; ++i) {
-            painter.setBrush(QColor::fromHsv(random.bounded(360), 200, 230));
-            painter.drawEllipse(QPoint(random.bounded(6000), random.bounded(4000)), random.bounded(10, 120),
-                                random.bounded(10, 120));
-        }
-        painter.end();
-        image.save(file, "JPG", 90);
-        return file;
-    }();
-    return path;
+    return *theBoard;
 }
 
-// What a picture change costs: load, slice, shuffle.
-void changePicture(const QString& file)
+QImage reducedDecode(const QString& file, QSize size)
 {
-    PictureGrid grid;
-    grid.setSource(loadPicture(file, boardDecodeSize));
-    ClassicRandom random;
-    SystemClock clock;
-    benchmark::DoNotOptimize(shuffledOrder(random, clock));
+    QImageReader reader(file);
+    reader.setScaledSize(size);
+    return reader.read();
 }
 
-void BM_BoardPictureChange(benchmark::State& state)
+void BM_Skiftpic(benchmark::State& state)
 {
     const QString file = bigPhoto();
     for (auto _ : state)
-        changePicture(file);
+        board().skiftpic(file);
 }
-BENCHMARK(BM_BoardPictureChange)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Skiftpic)->Unit(benchmark::kMillisecond)->MinTime(1);
 
-void BM_FullDecode(benchmark::State& state)
+void BM_ReducedDecode(benchmark::State& state)
 {
     const QString file = bigPhoto();
+    board().skiftpic(file);
+    const QSize size = board().decodeSize();
     for (auto _ : state)
-        benchmark::DoNotOptimize(QImage(file));
+        benchmark::DoNotOptimize(reducedDecode(file, size));
 }
-BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ReducedDecode)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // A line of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
 long statusKilobytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith(field))
             return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLong();
@@ -88,17 +96,21 @@ long statusKilobytes(const char* field)
 int printPeakMemory(const char* mode)
 {
     const QString file = bigPhoto();
-    // Making the photo raised the peak; start counting from what is resident now.
+    const Board& loaded = board();
+    // A first change loads what is loaded once (the JPEG plugin) and tells the decode size.
+    loaded.skiftpic(file);
+    const QSize size = loaded.decodeSize();
+    // Making the photo and the window raised the peak; count from what is resident now.
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
     clearRefs.close();
     const long before = statusKilobytes("VmRSS");
-    if (std::strcmp(mode, "full") == 0)
-        benchmark::DoNotOptimize(QImage(file));
+    if (std::strcmp(mode, "reduced") == 0)
+        benchmark::DoNotOptimize(reducedDecode(file, size));
     else
-        changePicture(file);
-    std::printf("%s: peak memory growth %.1f MB\n", mode, (statusKilobytes("VmHWM") - before) / 1024.0);
+        loaded.skiftpic(file);
+    std::printf("%s: peak memory growth %.1f MB\n", mode, double(statusKilobytes("VmHWM") - before) / 1024.0);
     return 0;
 }
 
@@ -106,13 +118,12 @@ int printPeakMemory(const char* mode)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    Board loaded;
+    theBoard = &loaded;
     constexpr const char* peakFlag = "--peak-memory=";
-    if (argc > 1 && std::strncmp(argv[1], peakFlag, std::strlen(peakFlag)) == 0) {
-        bigPhoto();
+    if (argc > 1 && std::strncmp(argv[1], peakFlag, std::strlen(peakFlag)) == 0)
         return printPeakMemory(argv[1] + std::strlen(peakFlag));
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

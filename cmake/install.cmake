@@ -10,6 +10,7 @@ foreach(tool Lesaro Rensaro)
   endif()
 endforeach()
 install(TARGETS ${kivandi_programs} RUNTIME DESTINATION ${KIVANDI_INSTALL_DIR})
+install(TARGETS kivandi_soundengine LIBRARY DESTINATION ${KIVANDI_INSTALL_DIR})
 install(DIRECTORY ${KIVANDI_DATA_DIR}/pic ${KIVANDI_DATA_DIR}/sfx ${KIVANDI_DATA_DIR}/midi
         DESTINATION ${KIVANDI_INSTALL_DIR})
 install(FILES ${KIVANDI_DATA_DIR}/readme.txt ${KIVANDI_DATA_DIR}/Picture.txt ${KIVANDI_DATA_DIR}/Kveng.html

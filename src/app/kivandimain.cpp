@@ -3,6 +3,7 @@
 
 #include "appinfo.h"
 #include "clock.h"
+#include "deferredmediafactory.h"
 #include "fonts.h"
 #include "inisettingsstore.h"
 #include "mainwindow.h"
@@ -10,7 +11,6 @@
 #include "qthelpviewer.h"
 #include "qtprompter.h"
 #include "qtshell.h"
-#include "sdlmediafactory.h"
 #include "services.h"
 #include "startup.h"
 #include "secondcopy.h"
@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
 
 int kivandiMain(int argc, char** argv, const Edition& edition)
 {
@@ -32,17 +33,13 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     useClassicFonts();
 
     const AppInfo app(QCoreApplication::applicationDirPath(), edition);
-    // Installed, the icon comes from the desktop's theme; in a build, from beside the program.
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("org.example.kivandi"),
-        QIcon(app.path(QStringLiteral("\\icons\\hicolor\\256x256\\apps\\org.example.kivandi.png")))));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kivandi.") + edition.programName.toLower());
     QtPrompter prompter;
     QtShell shell;
     IniSettingsStore settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     SystemClock clock;
     ProcessEnd programEnd;
-    SdlMediaFactory media;
+    DeferredMediaFactory media(app.path(QStringLiteral("\\libkivandi_soundengine.so")));
     LockFileInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), edition.programName);
     QtHelpViewer helpViewer;
     Services services{prompter, shell, settings, clock, programEnd, media, instance, helpViewer};
@@ -61,6 +58,13 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
         });
         splash->Form_Load();
         splash->show();
+    });
+    // Installed, the icon comes from the desktop's theme; in a build, from beside the program. Only the main
+    // window shows it, so its theme search and decoding wait until the splash is on its way to the screen.
+    QTimer::singleShot(0, [&app] {
+        QApplication::setWindowIcon(QIcon::fromTheme(
+            QStringLiteral("org.example.kivandi"),
+            QIcon(app.path(QStringLiteral("\\icons\\hicolor\\256x256\\apps\\org.example.kivandi.png")))));
     });
     return QApplication::exec();
 }

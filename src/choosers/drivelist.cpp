@@ -3,9 +3,9 @@
 
 #include "volumes.h"
 
-DriveList::DriveList(const Volumes& volumes, QWidget* parent) : QComboBox(parent)
+DriveList::DriveList(Volumes& volumes, QWidget* parent) : QComboBox(parent)
 {
-    for (const Volume& volume : volumes.mounted()) {
+    for (const Volume& volume : volumes.list()) {
         const QString shown = volume.name.isEmpty() ? volume.root : QStringLiteral("%1  [%2]").arg(volume.root, volume.name);
         addItem(shown, volume.root);
     }

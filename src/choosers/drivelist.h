@@ -8,7 +8,7 @@ class Volumes;
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
-    DriveList(const Volumes& volumes, QWidget* parent);
+    DriveList(Volumes& volumes, QWidget* parent);
 
     // The root of the drive shown.
     QString drive() const;

@@ -62,7 +62,7 @@ void FileChooser::placeWindow(QWidget* owner)
     }
 }
 
-const ChooserDesign& FileChooser::texts() const
+const ChooserDesign& FileChooser::choosers() const
 {
     return m_app.edition().choosers;
 }
@@ -112,7 +112,7 @@ void FileChooser::driveChange()
         if (m_setup.driveErrorReport)
             reportDriveError(error, m_services.prompter, m_services.shell);
         else
-            showErrorBox(error, texts().errorTitle, m_services.prompter);
+            showErrorBox(error, choosers().errorTitle, m_services.prompter);
     }
 }
 
@@ -151,5 +151,5 @@ QLineEdit* FileChooser::ownerBox(const QString& name) const
 
 void FileChooser::showError(int errorNumber)
 {
-    showErrorBox(RuntimeError(errorNumber), texts().errorTitle, m_services.prompter);
+    showErrorBox(RuntimeError(errorNumber), choosers().errorTitle, m_services.prompter);
 }

@@ -47,7 +47,8 @@ protected:
     FileChooser(QWidget* owner, const ChooserSetup& setup, const AppInfo& app, Services& services,
                 UntrappedErrors& untrapped, Volumes& volumes);
 
-    const ChooserDesign& texts() const;
+    // The edition's choosers: their texts and switches.
+    const ChooserDesign& choosers() const;
     // The design of a control; null where the edition does not have it.
     const ChooserControl* control(const QString& name) const;
     QLabel* addLabel(const QString& name, Qt::Alignment alignment = Qt::AlignLeft);

@@ -7,12 +7,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 constexpr int pathRole = Qt::UserRole;
-constexpr int filledRole = Qt::UserRole + 1;
+constexpr int readRole = Qt::UserRole + 1;
 
 QString pathOf(const QTreeWidgetItem* item)
 {
@@ -20,14 +23,16 @@ QString pathOf(const QTreeWidgetItem* item)
 }
 }
 
-FolderList::FolderList(Volumes& volumes, QWidget* parent) : QTreeWidget(parent), m_volumes(volumes)
+FolderList::FolderList(Volumes& volumes, QWidget* parent)
+    : QTreeWidget(parent), m_volumes(volumes), m_folderIcon(style()->standardIcon(QStyle::SP_DirIcon))
 {
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setIndentation(12);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(this, &QTreeWidget::itemExpanded, this, &FolderList::fill);
+    connect(this, &QTreeWidget::itemExpanded, this, &FolderList::read);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!m_showing && item)
             chosenByPlayer(item);
@@ -46,12 +51,12 @@ void FolderList::setPath(const QString& text)
     const QString folder = resolve(text);
     if (!QFileInfo(folder).isDir())
         throw RuntimeError(errnum::PathNotFound);
-    QTreeWidgetItem* item = itemFor(folder);
+    QTreeWidgetItem* item = openedDownTo(folder);
     m_showing = true;
     setCurrentItem(item);
     m_showing = false;
     item->setExpanded(true);
-    scrollToItem(item);
+    showCurrent();
     if (folder == m_path)
         return;
     m_path = folder;
@@ -60,26 +65,55 @@ void FolderList::setPath(const QString& text)
 }
 
 // The tree item of a folder, with the tree opened down to it; the tree is rebuilt for another volume.
-QTreeWidgetItem* FolderList::itemFor(const QString& folder)
+QTreeWidgetItem* FolderList::openedDownTo(const QString& folder)
 {
-    const QString root = m_volumes.volumeOf(folder);
+    const QString volume = m_volumes.volumeOf(folder);
+    const QString root = volume.isEmpty() ? QDir::rootPath() : volume;
     QTreeWidgetItem* item = topLevelItem(0);
     if (!item || pathOf(item) != root) {
         m_showing = true;
         clear();
         m_showing = false;
-        item = new QTreeWidgetItem(this, {root});
-        item->setData(0, pathRole, root);
+        item = newItem(root, root);
         item->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
+        addTopLevelItem(item);
     }
     for (const QString& name : folder.mid(root.size()).split(m_paths.separator(), Qt::SkipEmptyParts)) {
-        fill(item);
         item->setExpanded(true);
         item = childNamed(item, name);
     }
     return item;
 }
 
+// The item of a folder already in the tree; null when it is not.
+QTreeWidgetItem* FolderList::itemOf(const QString& folder) const
+{
+    QTreeWidgetItem* item = topLevelItem(0);
+    if (!item || !folder.startsWith(pathOf(item)))
+        return nullptr;
+    for (const QString& name : folder.mid(pathOf(item).size()).split(m_paths.separator(), Qt::SkipEmptyParts)) {
+        QTreeWidgetItem* parent = std::exchange(item, nullptr);
+        for (int i = 0; i < parent->childCount() && !item; ++i) {
+            if (parent->child(i)->text(0) == name)
+                item = parent->child(i);
+        }
+        if (!item)
+            return nullptr;
+    }
+    return item;
+}
+
+QTreeWidgetItem* FolderList::newItem(const QString& folder, const QString& text) const
+{
+    auto* item = new QTreeWidgetItem({text});
+    item->setData(0, pathRole, folder);
+    item->setIcon(0, m_folderIcon);
+    // Whether it holds folders is known once it is read.
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return item;
+}
+
+// The child of that name, put in place at once when it is not yet read or is hidden.
 QTreeWidgetItem* FolderList::childNamed(QTreeWidgetItem* parent, const QString& name)
 {
     int at = 0;
@@ -87,35 +121,64 @@ QTreeWidgetItem* FolderList::childNamed(QTreeWidgetItem* parent, const QString& 
         const QString child = parent->child(at)->text(0);
         if (child == name)
             return parent->child(at);
-        if (child.compare(name, Qt::CaseInsensitive) > 0)
+        if (sortsBefore(name, child))
             break;
     }
-    // A hidden folder is not listed until it is the way to the current one.
-    auto* item = new QTreeWidgetItem({name});
-    item->setData(0, pathRole, m_paths.joined(pathOf(parent), name));
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
-    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    QTreeWidgetItem* item = newItem(m_paths.joined(pathOf(parent), name), name);
     parent->insertChild(at, item);
     return item;
 }
 
-void FolderList::fill(QTreeWidgetItem* item)
+void FolderList::read(QTreeWidgetItem* item)
 {
-    if (item->data(0, filledRole).toBool())
+    if (item->data(0, readRole).toBool())
         return;
-    item->setData(0, filledRole, true);
-    const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
-    QList<QTreeWidgetItem*> children;
-    for (const QString& name : readFolder(pathOf(item), EntryKind::Folders)) {
-        auto* child = new QTreeWidgetItem({name});
-        child->setData(0, pathRole, m_paths.joined(pathOf(item), name));
-        child->setIcon(0, icon);
-        // Whether it holds folders is known only once it is opened.
-        child->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-        children << child;
+    item->setData(0, readRole, true);
+    ++m_readings;
+    auto* reading = new QFutureWatcher<QStringList>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, folder = pathOf(item)] {
+        --m_readings;
+        reading->deleteLater();
+        // The tree may have been rebuilt meanwhile; the folder's item then is another or gone.
+        QTreeWidgetItem* parent = itemOf(folder);
+        if (!parent)
+            return;
+        addChildren(parent, reading->result());
+        parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        for (const QTreeWidgetItem* shown = currentItem(); shown; shown = shown->parent()) {
+            if (shown == parent)
+                showCurrent();
+        }
+    });
+    reading->setFuture(QtConcurrent::run([folder = pathOf(item)] { return readFolder(folder, EntryKind::Folders); }));
+}
+
+// Adds the names that are not yet children, keeping the children in order.
+void FolderList::addChildren(QTreeWidgetItem* parent, const QStringList& names)
+{
+    qsizetype next = 0;
+    for (int at = 0; at <= parent->childCount(); ++at) {
+        const bool atEnd = at == parent->childCount();
+        const QString child = atEnd ? QString() : parent->child(at)->text(0);
+        QList<QTreeWidgetItem*> before;
+        while (next < names.size() && (atEnd || sortsBefore(names[next], child))) {
+            before << newItem(m_paths.joined(pathOf(parent), names[next]), names[next]);
+            ++next;
+        }
+        if (!atEnd && next < names.size() && names[next] == child)
+            ++next;
+        parent->insertChildren(at, before);
+        at += int(before.size());
     }
-    item->insertChildren(0, children);
-    item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+// Scrolls the current folder into view, across too: in a narrow list a deep folder's name lies beyond
+// the indentation of its ancestors.
+void FolderList::showCurrent()
+{
+    scrollToItem(currentItem());
+    QScrollBar* across = horizontalScrollBar();
+    across->setValue(across->value() + visualItemRect(currentItem()).left() - indentation());
 }
 
 void FolderList::chosenByPlayer(QTreeWidgetItem* item)
@@ -126,7 +189,7 @@ void FolderList::chosenByPlayer(QTreeWidgetItem* item)
         // The folder has gone since it was listed; the current folder stays.
         item->setHidden(true);
         m_showing = true;
-        setCurrentItem(itemFor(m_path));
+        setCurrentItem(openedDownTo(m_path));
         m_showing = false;
     }
 }

@@ -1,4 +1,5 @@
-// A chooser's folder list: the folder tree of one volume, opened down to its one current folder.
+// A chooser's folder list: the folder tree of one volume, opened down to its one current folder. Folders
+// are read away from the window's thread, so a folder of many thousands never freezes the window.
 #pragma once
 
 #include "chooserpaths.h"
@@ -20,19 +21,28 @@ public:
     // Makes a folder current; a bare drive stands for its current folder. Raises 76 for a folder that
     // does not exist, and the drive's error for a drive that cannot be entered.
     void setPath(const QString& text);
+    // True while subfolders are being read.
+    bool reading() const { return m_readings > 0; }
 
 signals:
     // The current folder changed, by the player or by setPath().
     void pathChanged();
 
 private:
-    QTreeWidgetItem* itemFor(const QString& folder);
+    QTreeWidgetItem* openedDownTo(const QString& folder);
+    QTreeWidgetItem* itemOf(const QString& folder) const;
+    QTreeWidgetItem* newItem(const QString& folder, const QString& text) const;
     QTreeWidgetItem* childNamed(QTreeWidgetItem* parent, const QString& name);
-    void fill(QTreeWidgetItem* item);
+    void read(QTreeWidgetItem* item);
+    void addChildren(QTreeWidgetItem* parent, const QStringList& names);
+    void showCurrent();
     void chosenByPlayer(QTreeWidgetItem* item);
 
     Volumes& m_volumes;
     ChooserPaths m_paths;
+    // One icon shared by every folder: each icon of its own would decode its pictures again.
+    const QIcon m_folderIcon;
     QString m_path;
     bool m_showing = false;
+    int m_readings = 0;
 };

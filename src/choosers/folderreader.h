@@ -13,3 +13,6 @@ enum class EntryKind { Files, Folders };
 // to case. A folder that cannot be read gives no names; neither does a reading that `stop` ends early.
 QStringList readFolder(const QString& folder, EntryKind kind, const QString& pattern = QStringLiteral("*"),
                        const std::function<bool()>& stop = {});
+
+// The order readFolder() gives: without regard to case, then as stored.
+bool sortsBefore(const QString& a, const QString& b);

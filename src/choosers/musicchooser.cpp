@@ -36,7 +36,7 @@ MusicChooser::MusicChooser(QWidget* owner, Variabler&, const AppInfo& app, Servi
 void MusicChooser::Form_Load()
 {
     m_combo->setCurrentIndex(0);
-    if (!texts().opensAtBoxPath)
+    if (!choosers().opensAtBoxPath)
         return;
     folderList()->setPath(folderOr(m_app.path(QStringLiteral("\\midi")), m_app.installFolder()));
     fileList()->setFolder(m_app.installFolder());
@@ -55,7 +55,7 @@ void MusicChooser::Combo1_Click()
 
 void MusicChooser::File1_DblClick()
 {
-    if (texts().doubleClickAcceptsMusic)
+    if (choosers().doubleClickAcceptsMusic)
         Command1_Click();
 }
 
@@ -63,7 +63,7 @@ void MusicChooser::Command1_Click()
 {
     // The path is built in the folder the file list shows, which is where the selected file is.
     if (QLineEdit* box = ownerBox(QStringLiteral("txt_opt_musikfil")))
-        box->setText(chosenPath(texts().doubledSeparatorAtRoot));
+        box->setText(chosenPath(choosers().doubledSeparatorAtRoot));
     accept();
 }
 

@@ -52,7 +52,7 @@ PictureChooser::PictureChooser(QWidget* owner, Variabler& v, const AppInfo& app,
     if (m_ft)
         handle(m_ft, &TypeList::currentIndexChanged, &PictureChooser::ft_Click);
     handle(fileList(), &FileList::fileSelected, &PictureChooser::File1_Click);
-    if (texts().picFolderRemembered)
+    if (choosers().picFolderRemembered)
         connect(folderList(), &FolderList::pathChanged, this, [this] { m_v.pic_folder = folderList()->path(); });
     connect(m_loader, &PreviewLoader::loaded, this,
             [this](const QImage& picture) { m_preview->setPixmap(QPixmap::fromImage(picture)); });
@@ -65,7 +65,7 @@ void PictureChooser::Form_Load()
 {
     const QLineEdit* box = ownerBox(QStringLiteral("txt_opt_picfil"));
     const QString boxPath = box ? box->text() : QString();
-    if (texts().opensAtBoxPath)
+    if (choosers().opensAtBoxPath)
         openAtBoxPath(boxPath);
     else
         openOnPicFolder(boxPath);
@@ -110,7 +110,7 @@ void PictureChooser::ft_Click()
 void PictureChooser::File1_Click()
 {
     if (!fileList()->fileName().isEmpty())
-        showPreview(chosenPath(texts().doubledSeparatorAtRoot), true);
+        showPreview(chosenPath(choosers().doubledSeparatorAtRoot), true);
 }
 
 void PictureChooser::showPreview(const QString& path, bool reportFailure)
@@ -127,7 +127,7 @@ bool PictureChooser::previewBusy() const
 void PictureChooser::previewFailed(int errorNumber)
 {
     if (errorNumber == errnum::InvalidPicture)
-        m_services.prompter.ask(texts().previewWarning, texts().previewWarningTitle, BoxIcon::Exclamation,
+        m_services.prompter.ask(choosers().previewWarning, choosers().previewWarningTitle, BoxIcon::Exclamation,
                                 BoxButtons::Ok);
     else
         showError(errorNumber);
@@ -136,7 +136,7 @@ void PictureChooser::previewFailed(int errorNumber)
 void PictureChooser::cmd_picdlg_ok_Click()
 {
     if (QLineEdit* box = ownerBox(QStringLiteral("txt_opt_picfil")))
-        box->setText(chosenPath(texts().doubledSeparatorAtRoot));
+        box->setText(chosenPath(choosers().doubledSeparatorAtRoot));
     accept();
 }
 

@@ -4,44 +4,35 @@
 #include "pictureloader.h"
 #include "runtimeerror.h"
 
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-PreviewLoader::PreviewLoader(QObject* parent) : QObject(parent)
-{
-    connect(&m_watcher, &QFutureWatcherBase::finished, this, &PreviewLoader::finished);
-}
+PreviewLoader::PreviewLoader(QObject* parent) : QObject(parent) {}
 
 void PreviewLoader::load(const QString& path, QSize size, bool reportFailure)
 {
-    m_next = Request{path, size, reportFailure};
-    if (!m_decoding)
-        start();
-}
-
-void PreviewLoader::start()
-{
-    m_decoding = true;
-    m_current = *std::exchange(m_next, std::nullopt);
-    m_watcher.setFuture(QtConcurrent::run([path = m_current.path, size = m_current.size] {
+    if (m_stale)
+        m_stale->store(true);
+    const auto stale = m_stale = std::make_shared<std::atomic<bool>>(false);
+    m_busy = true;
+    // The stale decode gives up within a few milliseconds, so this one mostly has a core of its own.
+    auto* watcher = new QFutureWatcher<DecodedPreview>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, stale, reportFailure] {
+        watcher->deleteLater();
+        if (stale->load())
+            return;
+        m_busy = false;
+        const DecodedPreview result = watcher->result();
+        if (result.error == 0)
+            emit loaded(result.image);
+        else if (reportFailure)
+            emit failed(result.error);
+    });
+    watcher->setFuture(QtConcurrent::run([path, size, stale] {
         try {
-            return DecodedPreview{loadPicture(path, size)};
+            return DecodedPreview{loadPicture(path, size, [&stale] { return stale->load(); })};
         } catch (const RuntimeError& error) {
             return DecodedPreview{{}, error.number()};
         }
     }));
-}
-
-void PreviewLoader::finished()
-{
-    m_decoding = false;
-    // A newer selection makes this picture stale.
-    if (m_next) {
-        start();
-        return;
-    }
-    const DecodedPreview result = m_watcher.result();
-    if (result.error == 0)
-        emit loaded(result.image);
-    else if (m_current.reportFailure)
-        emit failed(result.error);
 }

@@ -1,13 +1,13 @@
-// Decodes preview pictures away from the window's thread, one at a time, the newest request
-// superseding any that has not started, so a preview never falls behind a moving selection.
+// Decodes preview pictures away from the window's thread. A newer request cuts short the decode of an
+// older one and starts at once, so a preview never falls behind a moving selection.
 #pragma once
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
 #include <QSize>
 
-#include <optional>
+#include <atomic>
+#include <memory>
 
 struct DecodedPreview {
     QImage image;
@@ -21,24 +21,15 @@ public:
 
     // Decodes the file at no more than about `size`; a failure is told only when `reportFailure`.
     void load(const QString& path, QSize size, bool reportFailure);
-    // True while a picture is decoded or waiting.
-    bool busy() const { return m_decoding || m_next.has_value(); }
+    // True until the newest request's picture is shown, or its failure told.
+    bool busy() const { return m_busy; }
 
 signals:
     void loaded(const QImage& image);
     void failed(int errorNumber);
 
 private:
-    struct Request {
-        QString path;
-        QSize size;
-        bool reportFailure = false;
-    };
-    void start();
-    void finished();
-
-    QFutureWatcher<DecodedPreview> m_watcher;
-    Request m_current;
-    std::optional<Request> m_next;
-    bool m_decoding = false;
+    // Set once a newer request makes the picture being decoded stale.
+    std::shared_ptr<std::atomic<bool>> m_stale;
+    bool m_busy = false;
 };

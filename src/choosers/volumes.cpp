@@ -10,13 +10,28 @@
 
 #include <algorithm>
 
-QString Volumes::volumeOf(const QString& path) const
+namespace {
+QStringList rootsOf(const QList<Volume>& volumes)
 {
     QStringList roots;
-    for (const Volume& volume : mounted())
+    for (const Volume& volume : volumes)
         roots << volume.root;
-    const QString root = ChooserPaths().driveOf(path, roots);
-    return root.isEmpty() ? QDir::rootPath() : root;
+    return roots;
+}
+}
+
+QList<Volume> Volumes::list()
+{
+    const QList<Volume> volumes = mounted();
+    m_roots = rootsOf(volumes);
+    return volumes;
+}
+
+QString Volumes::volumeOf(const QString& path) const
+{
+    if (m_roots.isEmpty())
+        m_roots = rootsOf(mounted());
+    return ChooserPaths().driveOf(path, m_roots);
 }
 
 QString Volumes::enter(const QString& root)
@@ -34,6 +49,7 @@ void Volumes::remember(const QString& folder)
 namespace {
 class StorageVolumes final : public Volumes {
 public:
+protected:
     QList<Volume> mounted() const override
     {
         QList<Volume> volumes;
@@ -47,6 +63,7 @@ public:
         return volumes;
     }
 
+public:
     void check(const QString& root) const override
     {
         const QStorageInfo info(root);

@@ -98,7 +98,10 @@ void SplashWindow::Form_Load()
     m_sound->play(m_app.path(QStringLiteral("\\sfx\\startup.wav")));
     m_copyright->setText(m_v.copyright_text);
     setStartupFlags(m_v);
-    m_wavedone->start();
+    // Polling every millisecond would keep a few percent of a core busy while the player waits: a sound that
+    // can tell its end wakes the splash instead.
+    if (!m_sound->whenOver(this, [this] { m_untrapped.guard([this] { wavedone_Timer(); }); }))
+        m_wavedone->start();
 }
 
 void SplashWindow::wavedone_Timer()

@@ -119,7 +119,10 @@ EndingWindow::EndingWindow(const AppInfo& app, Services& services, UntrappedErro
     m_sound->play(app.path(QStringLiteral("\\sfx\\end.wav")));
     m_label->setGeometry(0, twips(6840), width(), twips(540));
 
-    m_closer->start();
+    // Polling every millisecond would keep a few percent of a core busy: a sound that can tell its end wakes
+    // the window instead.
+    if (!m_sound->whenOver(this, [this] { m_untrapped.guard([this] { closer_Timer(); }); }))
+        m_closer->start();
     m_blinking->start();
     m_timer1->start();
 }

@@ -195,6 +195,8 @@ void IniSettingsStore::write(const QString& app, const QString& section, const Q
         file.write(line);
         file.write("\n");
     }
-    if (!file.commit())
+    // A full disk may show only when the last buffered bytes go out; commit() misses a failure there and
+    // would put the unwritten file in place of the old one, so flush first (the temporary file is discarded).
+    if (!file.flush() || !file.commit())
         throw RuntimeError(saveError(folder, file.error()));
 }

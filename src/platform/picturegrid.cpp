@@ -1,6 +1,7 @@
 // Cutting a picture into cells and giving each cell its own identity.
 #include "picturegrid.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -15,12 +16,17 @@ CellPicture::CellPicture(QImage image) : m_image(std::move(image)), m_handle(nex
 
 void PictureGrid::setSource(const QImage& picture)
 {
-    // A picture smaller than the grid would give empty cells; stretch it to one pixel a cell.
-    const QImage source = picture.width() < columns || picture.height() < rows
-        ? picture.scaled(std::max(picture.width(), columns), std::max(picture.height(), rows))
-        : picture;
-    const int w = source.width() / columns;
-    const int h = source.height() / rows;
-    for (int i = 0; i < cellCount; ++i)
-        m_cells[i] = std::make_shared<const CellPicture>(source.copy((i % columns) * w, (i / columns) * h, w, h));
+    // A picture narrower or lower than the grid lets neighbouring cells share its pixels rather than leave any
+    // empty. It is never enlarged, nor its pixels copied twice: one pixel wide and millions tall, either would
+    // take gigabytes.
+    const int w = std::max(1, picture.width() / columns);
+    const int h = std::max(1, picture.height() / rows);
+    std::array<QRect, cellCount> areas;
+    for (int i = 0; i < cellCount; ++i) {
+        const QPoint corner(std::min((i % columns) * w, picture.width() - w), std::min((i / columns) * h, picture.height() - h));
+        areas[i] = QRect(corner, QSize(w, h));
+        const auto same = std::find(areas.begin(), areas.begin() + i, areas[i]);
+        const QImage cell = same != areas.begin() + i ? m_cells[same - areas.begin()]->image() : picture.copy(areas[i]);
+        m_cells[i] = std::make_shared<const CellPicture>(cell);
+    }
 }

@@ -20,9 +20,24 @@ QSize reducedSize(QSize full, QSize atLeast)
         return full;
     return {std::max(1, int(std::ceil(full.width() * factor))), std::max(1, int(std::ceil(full.height() * factor)))};
 }
+
+// A file that reads as ended once its reader is told to stop.
+class StoppableFile final : public QFile {
+public:
+    StoppableFile(const QString& path, const std::function<bool()>& stop) : QFile(path), m_stop(stop) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        return m_stop && m_stop() ? -1 : QFile::readData(data, maxSize);
+    }
+
+private:
+    const std::function<bool()>& m_stop;
+};
 }
 
-QImage loadPicture(const QString& path, QSize atLeast)
+QImage loadPicture(const QString& path, QSize atLeast, const std::function<bool()>& stop)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
@@ -30,7 +45,7 @@ QImage loadPicture(const QString& path, QSize atLeast)
     if (info.isDir())
         throw RuntimeError(errnum::PathFileAccess);
 
-    QFile file(path);
+    StoppableFile file(path, stop);
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(errnum::PermissionDenied);
 

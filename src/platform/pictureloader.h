@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // Pictures whose declared size is beyond this are refused before decoding: a reduced-size
 // decode would otherwise let a decompression bomb past Qt's own allocation limit.
 constexpr qint64 maxPicturePixels = 100'000'000;
@@ -13,4 +15,6 @@ constexpr qint64 maxPicturePixels = 100'000'000;
 // least that large in both directions (never larger than the file). Raises RuntimeError:
 // 53 when the file is missing, 75 for a folder, 70 when it cannot be read, 7 for an absurd
 // declared size, 481 when it is not a picture this program can decode.
-QImage loadPicture(const QString& path, QSize atLeast = {});
+// `stop`, when given, is asked as the file is read; once it says so, reading ends as if the file did, and the
+// decoder gives up early with whatever it has, for a caller that no longer wants the picture.
+QImage loadPicture(const QString& path, QSize atLeast = {}, const std::function<bool()>& stop = {});

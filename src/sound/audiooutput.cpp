@@ -29,10 +29,10 @@ AudioOutput::~AudioOutput()
 {
     if (m_state == State::Closed)
         return;
-    if (m_state == State::Open) {
+    if (m_state == State::Open)
         SDL_CloseAudioDevice(m_device);
+    if (m_state == State::Open || m_state == State::Silent)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     // Only SDL_Quit frees the hints and error texts, even those of a failed start.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
         SDL_Quit();
@@ -41,14 +41,15 @@ AudioOutput::~AudioOutput()
 bool AudioOutput::open()
 {
     std::lock_guard guard(m_openLock);
-    if (m_state != State::Closed)
+    if (m_state == State::Open || m_state == State::Broken)
         return m_state == State::Open;
-    m_state = State::Broken;
-
-    // SDL must leave SIGINT and SIGTERM to the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
+    if (m_state == State::Closed) {
+        m_state = State::Broken;
+        // SDL must leave SIGINT and SIGTERM to the game.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+    }
 
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate;
@@ -62,11 +63,27 @@ bool AudioOutput::open()
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (m_device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_state = State::Broken;
         return false;
     }
     m_bufferFrames.store(obtained.samples, std::memory_order_release);
     m_state = State::Open;
     SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+bool AudioOutput::closeIfSilent()
+{
+    std::lock_guard guard(m_openLock);
+    if (m_state != State::Open)
+        return true;
+    {
+        std::lock_guard voices(m_voicesLock);
+        if (!m_voices.empty())
+            return false;
+    }
+    SDL_CloseAudioDevice(m_device);
+    m_state = State::Silent;
     return true;
 }
 

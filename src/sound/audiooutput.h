@@ -20,8 +20,12 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Opens the device on first use; false when there is no driver or device. Blocks, so never call it from a window.
+    // Opens the device on first use, or again after closeIfSilent(); false when there is no driver or device.
+    // Blocks, so never call it from a window.
     bool open();
+    // Closes the device while no voice plays, so that silence wakes no thread; true unless a voice still plays.
+    // Call it from the thread that adds voices.
+    bool closeIfSilent();
     // Frames per device buffer; 0 until the device is open.
     int bufferFrames() const { return m_bufferFrames.load(std::memory_order_acquire); }
 
@@ -36,7 +40,8 @@ private:
     void mix(float* out, int frames);
 
     std::mutex m_openLock;
-    enum class State { Closed, Open, Broken } m_state = State::Closed;
+    // Silent: the driver is started but the device is closed until the next voice.
+    enum class State { Closed, Open, Silent, Broken } m_state = State::Closed;
     std::uint32_t m_device = 0;
     std::atomic<int> m_bufferFrames{0};
 

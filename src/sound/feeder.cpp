@@ -11,6 +11,9 @@
 namespace {
 // Well inside the length of a voice's buffer, so decoding stays ahead of the device.
 constexpr auto topUpPeriod = std::chrono::milliseconds(20);
+// A device left running for silence wakes its thread a hundred times a second while the player thinks;
+// closed after this long, it costs the next sound the time to open it again.
+constexpr auto silenceBeforeClosing = std::chrono::seconds(3);
 }
 
 Feeder::Feeder(std::shared_ptr<AudioOutput> output) : m_output(std::move(output)), m_thread([this] { run(); }) {}
@@ -50,11 +53,16 @@ void Feeder::run()
     std::unique_lock lock(m_lock);
     for (;;) {
         const auto asked = [this] { return m_quitting || !m_starting.empty() || !m_retiring.empty(); };
-        // With nothing to decode the thread sleeps until asked: silence costs no CPU.
-        if (decoding.empty())
-            m_wake.wait(lock, asked);
-        else
+        // With nothing to decode the thread sleeps until asked, closing the device once it has fallen silent.
+        if (!decoding.empty()) {
             m_wake.wait_for(lock, topUpPeriod, asked);
+        } else if (!m_wake.wait_for(lock, silenceBeforeClosing, asked)) {
+            lock.unlock();
+            const bool silent = m_output->closeIfSilent();
+            lock.lock();
+            if (silent)
+                m_wake.wait(lock, asked);
+        }
         decoding.insert(decoding.end(), m_starting.begin(), m_starting.end());
         m_starting.clear();
         retiring.swap(m_retiring);

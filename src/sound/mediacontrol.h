@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QString>
+
+#include <functional>
 #include <memory>
+
+class QObject;
 
 class MediaControl {
 public:
@@ -18,6 +22,14 @@ public:
     virtual bool failed() const = 0;
     // The path handed to the last play(), also after stop().
     virtual QString filename() const = 0;
+    // Calls `over` in `receiver`'s thread once the last play() has finished or failed, so that a window waiting
+    // for its sound need not poll for it; another play() drops the wish. False from a control that cannot tell.
+    virtual bool whenOver(QObject* receiver, std::function<void()> over)
+    {
+        (void)receiver;
+        (void)over;
+        return false;
+    }
 };
 
 // The two classes of control: effects (wave, au, snd) and music (mid, rmi).

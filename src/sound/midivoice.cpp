@@ -50,6 +50,9 @@ bool MidiVoice::load()
     m_synth = m_settings ? new_fluid_synth(m_settings) : nullptr;
     if (!m_synth)
         return false;
+    // Background music needs no more than linear interpolation; the default fourth-order one makes the
+    // synthesis take about 60 % longer.
+    fluid_synth_set_interp_method(m_synth, -1, FLUID_INTERP_LINEAR);
     {
         std::lock_guard guard(m_fonts->lock());
         if (fluid_synth_add_sfont(m_synth, font) == FLUID_FAILED)

@@ -4,6 +4,8 @@
 #include "soundengine.h"
 #include "voice.h"
 
+#include <QMetaObject>
+
 SdlMediaControl::SdlMediaControl(std::shared_ptr<SoundEngine> engine, MediaKind kind) : m_engine(std::move(engine)), m_kind(kind) {}
 
 SdlMediaControl::~SdlMediaControl()
@@ -27,8 +29,11 @@ void SdlMediaControl::stop()
 // Gives the voice away with its last reference, so that closing its file or synthesizer never holds up the window.
 void SdlMediaControl::release()
 {
-    if (m_voice)
-        m_engine->stop(std::move(m_voice));
+    if (!m_voice)
+        return;
+    // The owner of a wish may be on its way out.
+    m_voice->whenOver({});
+    m_engine->stop(std::move(m_voice));
 }
 
 bool SdlMediaControl::finished() const
@@ -44,4 +49,12 @@ bool SdlMediaControl::failed() const
 QString SdlMediaControl::filename() const
 {
     return m_filename;
+}
+
+bool SdlMediaControl::whenOver(QObject* receiver, std::function<void()> over)
+{
+    if (!m_voice)
+        return false;
+    m_voice->whenOver([receiver, over = std::move(over)] { QMetaObject::invokeMethod(receiver, over, Qt::QueuedConnection); });
+    return true;
 }

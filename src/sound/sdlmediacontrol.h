@@ -18,6 +18,7 @@ public:
     bool finished() const override;
     bool failed() const override;
     QString filename() const override;
+    bool whenOver(QObject* receiver, std::function<void()> over) override;
 
 private:
     void release();

@@ -62,6 +62,8 @@ fluid_settings_t* SoundFontBank::newSettings()
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     // Pinning the font in RAM fails for ordinary users and only prints warnings.
     fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // Only the samples of the instruments a song chooses are read, not the whole font: over 5 MB less.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     // The player follows the samples we render, not a clock thread of its own.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     return settings;

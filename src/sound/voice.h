@@ -2,7 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 class AudioOutput;
 
@@ -19,13 +22,45 @@ public:
     bool failed() const { return m_failed.load(std::memory_order_acquire); }
     bool cancelled() const { return m_cancelled.load(std::memory_order_acquire); }
 
-    void fail() { m_failed.store(true, std::memory_order_release); }
+    void fail()
+    {
+        m_failed.store(true, std::memory_order_release);
+        tellOver();
+    }
     void cancel() { m_cancelled.store(true, std::memory_order_release); }
 
+    // Calls `over` once the voice has finished or failed: at once if it has, else on the thread that ends it.
+    // An empty one drops the wish; once that returns, an earlier one is never called.
+    void whenOver(std::function<void()> over)
+    {
+        std::lock_guard guard(m_overLock);
+        m_over = std::move(over);
+        if (finished() || failed())
+            tellOver(guard);
+    }
+
 protected:
-    void finish() { m_finished.store(true, std::memory_order_release); }
+    void finish()
+    {
+        m_finished.store(true, std::memory_order_release);
+        tellOver();
+    }
 
 private:
+    void tellOver()
+    {
+        std::lock_guard guard(m_overLock);
+        tellOver(guard);
+    }
+    // Called under the lock, so that dropping the wish and telling it never cross.
+    void tellOver(const std::lock_guard<std::mutex>&)
+    {
+        if (m_over)
+            std::exchange(m_over, {})();
+    }
+
+    std::mutex m_overLock;
+    std::function<void()> m_over;
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_failed{false};
     std::atomic<bool> m_cancelled{false};

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -76,12 +77,13 @@ protected:
     {
         store.write(QStringLiteral("vmztkvpuzzle"), QStringLiteral("Options"), QLatin1String(key), value);
     }
-    // Reads the settings and loads the main window, as the start does.
-    void load()
+    // Reads the settings and loads the main window, as the start does; `with` may put real ports behind it.
+    void load() { load(services); }
+    void load(Services& with)
     {
         Main(v, store, *app);
         setStartupFlags(v);
-        window = std::make_unique<MainWindow>(v, *app, services, untrapped);
+        window = std::make_unique<MainWindow>(v, *app, with, untrapped);
         window->Form_Load();
     }
     // The controls of the window loaded last.
@@ -108,5 +110,13 @@ protected:
             swaps.emplace_back(i, j);
         }
         return swaps;
+    }
+    // Plays the game on the board to its end, clicking the pieces as a player would.
+    void solveByClicks() const
+    {
+        for (const auto& [a, b] : solvingSwaps()) {
+            QTest::mouseClick(window->img_spil(a), Qt::LeftButton);
+            QTest::mouseClick(window->img_spil(b), Qt::LeftButton);
+        }
     }
 };

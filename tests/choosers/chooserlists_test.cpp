@@ -77,17 +77,25 @@ TEST_F(ChooserLists, ASelectionWishedBeforeTheReadingMatchesExactly)
 TEST_F(ChooserLists, TheFolderTreeOpensDownToItsCurrentFolder)
 {
     QDir(at("usb")).mkpath(QStringLiteral("photos/2024"));
-    QDir(at("usb")).mkpath(QStringLiteral(".thumbnails"));
+    for (const char* folder : {".thumbnails", "zoo", "Albums"})
+        QDir(at("usb")).mkpath(QLatin1String(folder));
     FolderList tree(volumes, nullptr);
     QSignalSpy changed(&tree, &FolderList::pathChanged);
 
     tree.setPath(at("usb/photos/"));
     EXPECT_EQ(tree.path(), at("usb/photos"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tree.reading(); }));
     ASSERT_EQ(tree.topLevelItemCount(), 1);
     EXPECT_EQ(tree.topLevelItem(0)->text(0), at("usb")) << "the tree is the current volume's";
     EXPECT_EQ(tree.currentItem()->text(0), QStringLiteral("photos"));
     EXPECT_TRUE(tree.currentItem()->isExpanded());
     EXPECT_EQ(tree.currentItem()->child(0)->text(0), QStringLiteral("2024"));
+    // Read after the way to the current folder was shown, the other folders join it in order.
+    QStringList beside;
+    for (int i = 0; i < tree.topLevelItem(0)->childCount(); ++i)
+        beside << tree.topLevelItem(0)->child(i)->text(0);
+    EXPECT_EQ(beside, QStringList({"Albums", "photos", "zoo"}));
+    EXPECT_EQ(tree.topLevelItem(0)->child(1), tree.currentItem());
 
     tree.setPath(at("usb/.thumbnails"));
     EXPECT_EQ(tree.currentItem()->text(0), QStringLiteral(".thumbnails")) << "a hidden folder shows once it is current";
@@ -142,7 +150,7 @@ TEST_F(ChooserLists, TheTypeListDropsTypedCharacters)
 
 TEST(SystemVolumes, ListTheRootFirstAndTellAGoneVolume)
 {
-    const QList<Volume> mounted = systemVolumes().mounted();
+    const QList<Volume> mounted = systemVolumes().list();
     ASSERT_FALSE(mounted.isEmpty());
     EXPECT_EQ(mounted.first().root, QDir::rootPath());
     EXPECT_NO_THROW(systemVolumes().check(QDir::rootPath()));

@@ -14,6 +14,12 @@ e2e_home=$(mktemp -d)
 export HOME=$e2e_home XDG_CONFIG_HOME=$e2e_home/.config XDG_RUNTIME_DIR=$e2e_home/run
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# KIVANDI_E2E_BARE=1: a bare machine, with no audio device and no fonts but Debian's default (no window manager, as ever).
+if [ -n "${KIVANDI_E2E_BARE:-}" ]; then
+  export SDL_AUDIODRIVER=kivandi-no-such-driver
+  FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/robustness/defaultfonts.conf
+  export FONTCONFIG_FILE
+fi
 e2e_pids=()
 cleanup() {
   for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done

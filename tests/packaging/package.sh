@@ -11,6 +11,7 @@ for entry in ./usr/bin/mosaro ./usr/bin/raredudoz ./usr/lib/kivandi/Mosaro ./usr
              ./usr/lib/kivandi/Lesaro ./usr/lib/kivandi/Rensaro ./usr/lib/kivandi/pic/kv2_20.jpg \
              ./usr/lib/kivandi/pic/kv2_16.bmp ./usr/lib/kivandi/sfx/startup.wav ./usr/lib/kivandi/midi/marovela2.mid \
              ./usr/lib/kivandi/readme.txt ./usr/lib/kivandi/Picture.txt ./usr/lib/kivandi/Kveng.html \
+             ./usr/lib/kivandi/libkivandi_soundengine.so \
              ./usr/share/applications/org.example.kivandi.mosaro.desktop \
              ./usr/share/applications/org.example.kivandi.raredudoz.desktop \
              ./usr/share/metainfo/org.example.kivandi.mosaro.metainfo.xml \

@@ -1,8 +1,10 @@
 // The picture grid: sixteen cells whose identity, not their pixels, says where they belong.
 #include "picturegrid.h"
+#include "procstatus.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 namespace {
@@ -77,6 +79,22 @@ TEST(PictureGridTest, TinyPicturesStillGiveSixteenCells)
         for (int i = 0; i < 16; ++i)
             EXPECT_FALSE(grid.cell(i)->image().isNull()) << size.width() << "x" << size.height() << " cell " << i;
     }
+}
+
+// Fuzzing found a 58-byte bitmap of 1 x 3.7 million pixels: stretched to four pixels wide before cutting,
+// and its cells copied apart, it took eight times the picture. Cells over the same pixels now share one copy.
+TEST(PictureGridTest, ANarrowPictureIsCutWithoutBeingEnlarged)
+{
+    QImage picture(1, 4'000'000, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const long pictureKb = long(picture.sizeInBytes() / 1024);
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak counts from here
+    const long peakBefore = procStatusKb("VmHWM");
+    PictureGrid grid;
+    grid.setSource(picture);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(grid.cell(i)->image().size(), QSize(1, 1'000'000)) << i;
+    EXPECT_LT(procStatusKb("VmHWM") - peakBefore, 2 * pictureKb) << "the cells take about as much as the picture";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Picture loading: error numbers for bad files, reduced-size decoding, refusing absurd sizes.
+#include "picturefiles.h"
 #include "pictureloader.h"
 #include "runtimeerror.h"
 
@@ -41,17 +42,6 @@ protected:
         return f.readAll();
     }
 };
-
-// A JPEG whose frame header claims another size than its data: what a decompression bomb looks like.
-QByteArray withDeclaredJpegSize(QByteArray jpeg, quint16 width, quint16 height)
-{
-    const qsizetype sof = jpeg.indexOf("\xFF\xC0");
-    jpeg[sof + 5] = char(height >> 8);
-    jpeg[sof + 6] = char(height & 0xFF);
-    jpeg[sof + 7] = char(width >> 8);
-    jpeg[sof + 8] = char(width & 0xFF);
-    return jpeg;
-}
 
 TEST_F(PictureLoaderTest, BadFilesRaiseTheirErrorNumbers)
 {

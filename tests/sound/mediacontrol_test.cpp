@@ -1,6 +1,10 @@
 // The media control contract on real files, played through SDL's dummy driver.
+#include "procstatus.h"
 #include "sdlmediafactory.h"
 #include "soundfiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,17 @@ QString pathOf(const char* file)
     return *file ? soundFile(QString::fromLatin1(file)) : QString();
 }
 
+// Whether a window that asked to be told is told within `timeout`, its events running meanwhile.
+bool toldWithin(const int& told, std::chrono::milliseconds timeout)
+{
+    return eventually(
+        [&] {
+            QCoreApplication::processEvents();
+            return told > 0;
+        },
+        timeout);
+}
+
 const PlayCase playCases[] = {
     {"Wave", MediaKind::Wave, "short.wav", Outcome::Finishes},
     {"AuAt8kHzMono", MediaKind::Wave, "short.au", Outcome::Finishes},
@@ -50,6 +65,10 @@ const PlayCase playCases[] = {
     {"MidiWithoutNotes", MediaKind::Midi, "no-notes.mid", Outcome::Fails},
     {"MidiAsWave", MediaKind::Wave, "tune.mid", Outcome::Fails},
     {"WaveAsMidi", MediaKind::Midi, "short.wav", Outcome::Fails},
+    {"TextRenamedWave", MediaKind::Wave, "text.wav", Outcome::Fails},
+    {"AuNamedWave", MediaKind::Wave, "au-named.wav", Outcome::Finishes},
+    {"WaveNamedSnd", MediaKind::Wave, "wave-named.snd", Outcome::Finishes},
+    {"GigabyteMidi", MediaKind::Midi, "gigabyte.mid", Outcome::Fails},
 };
 } // namespace
 
@@ -68,6 +87,9 @@ TEST_P(PlayContract, DecidesTheOutcomeOfEveryPlay)
     const auto started = std::chrono::steady_clock::now();
     control->play(path);
     EXPECT_EQ(control->filename(), path);
+    QObject window;
+    int told = 0;
+    EXPECT_TRUE(control->whenOver(&window, [&] { ++told; }));
 
     switch (c.outcome) {
     case Outcome::Finishes:
@@ -78,18 +100,21 @@ TEST_P(PlayContract, DecidesTheOutcomeOfEveryPlay)
         EXPECT_FALSE(control->finished());
         EXPECT_TRUE(eventually([&] { return control->finished(); }, 2s));
         EXPECT_FALSE(control->failed());
+        EXPECT_TRUE(toldWithin(told, 1s));
         break;
     case Outcome::Loops:
         EXPECT_FALSE(control->failed());
-        std::this_thread::sleep_for(600ms);
+        EXPECT_FALSE(toldWithin(told, 600ms)) << "background music repeats";
         EXPECT_FALSE(control->failed());
         EXPECT_FALSE(control->finished()) << "background music repeats";
         break;
     case Outcome::Fails:
         EXPECT_TRUE(eventually([&] { return control->failed(); }, 2s));
         EXPECT_FALSE(control->finished());
+        EXPECT_TRUE(toldWithin(told, 1s));
         break;
     }
+    EXPECT_LE(told, 1) << "told once";
     control->stop();
     EXPECT_EQ(control->filename(), path);
 }
@@ -111,6 +136,21 @@ TEST_F(MediaControls, PlayReplacesTheSoundAndItsState)
     EXPECT_EQ(control->filename(), soundFile("short.wav"));
     ASSERT_TRUE(eventually([&] { return control->finished(); }));
     EXPECT_LT(std::chrono::steady_clock::now() - replaced, 2s) << "the 5 s sound went on instead of the short one";
+}
+
+TEST_F(MediaControls, AnotherPlayDropsTheWishToBeToldOfTheEnd)
+{
+    auto control = factory.create(MediaKind::Wave);
+    control->play(soundFile("long.wav"));
+    QObject window;
+    int told = 0;
+    control->whenOver(&window, [&] { ++told; });
+    control->play(soundFile("short.wav"));
+    ASSERT_TRUE(eventually([&] { return control->finished(); }));
+    EXPECT_FALSE(toldWithin(told, 200ms)) << "the wish was for the sound that was replaced";
+
+    control->whenOver(&window, [&] { ++told; });
+    EXPECT_TRUE(toldWithin(told, 200ms)) << "a sound already over is told at once";
 }
 
 TEST_F(MediaControls, StopIsHarmlessWhenIdleAndEndsASoundForGood)
@@ -162,6 +202,35 @@ TEST_F(MediaControls, DeviceBufferIsShort)
     EXPECT_GT(factory.bufferFrames(), 0);
     EXPECT_LE(factory.bufferFrames(), 1024);
     EXPECT_EQ(SdlMediaFactory::sampleRate(), 44100);
+}
+
+TEST_F(MediaControls, HostileFileNamesPlayLikeAnyOther)
+{
+    std::vector<std::unique_ptr<MediaControl>> effects;
+    std::vector<std::unique_ptr<MediaControl>> songs;
+    for (const QString& name : hostileNames()) {
+        effects.push_back(factory.create(MediaKind::Wave));
+        effects.back()->play(soundFile(name + QStringLiteral(".wav")));
+        songs.push_back(factory.create(MediaKind::Midi));
+        songs.back()->play(soundFile(name + QStringLiteral(".mid")));
+    }
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        EXPECT_TRUE(eventually([&] { return effects[i]->finished(); })) << hostileNames()[qsizetype(i)].toStdString();
+        EXPECT_FALSE(songs[i]->failed()) << hostileNames()[qsizetype(i)].toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("kivandi-was-here")));
+}
+
+TEST_F(MediaControls, AGigabyteWaveIsStreamedNotReadIntoMemory)
+{
+    const long before = procStatusKb("VmRSS");
+    auto control = factory.create(MediaKind::Wave);
+    control->play(soundFile("gigabyte.wav"));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(control->failed());
+    EXPECT_FALSE(control->finished()) << "it lasts for hours";
+    EXPECT_LT(procStatusKb("VmRSS") - before, 64 * 1024) << "kB read into memory";
+    control->stop();
 }
 
 TEST(MediaFactory, ControlsMayBeDestroyedWhilePlayingAndOutliveTheirFactory)

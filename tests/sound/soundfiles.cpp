@@ -101,7 +101,39 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
     return true;
 }
 
+void writeSparseWave(const QString& path, qint64 bytes)
+{
+    const auto littleEndian = [](QByteArray& to, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            to.append(char(value >> (8 * i) & 0xff));
+    };
+    QByteArray header("RIFF");
+    littleEndian(header, quint32(bytes - 8), 4);
+    header.append("WAVEfmt ");
+    littleEndian(header, 16, 4);
+    littleEndian(header, 1, 2); // PCM
+    littleEndian(header, 2, 2);
+    littleEndian(header, 44100, 4);
+    littleEndian(header, 44100 * 4, 4);
+    littleEndian(header, 4, 2);
+    littleEndian(header, 16, 2);
+    header.append("data");
+    littleEndian(header, quint32(bytes - 44), 4);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(header) == 44)
+        file.resize(bytes);
+}
+
+QStringList hostileNames()
+{
+    return {QStringLiteral("my favourite sound"), QStringLiteral("Søren's æøå ünïcode 北京"), QStringLiteral("-rf"),
+            QStringLiteral("say \"cheese\" 'n' `smile`"), QStringLiteral("$(touch kivandi-was-here)"),
+            QStringLiteral("two\nlines")};
+}
+
 namespace {
+constexpr qint64 gigabyte = 1024 * 1024 * 1024;
+
 Bytes fileBytes(const QString& path)
 {
     QFile file(path);
@@ -137,6 +169,17 @@ void writeAll(const QDir& folder)
     writeBytes(at("empty.wav"), {});
     writeBytes(at("empty.mid"), {});
     folder.mkdir(QStringLiteral("folder"));
+
+    writeBytes(at("text.wav"), Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'});
+    QFile::copy(at("short.au"), at("au-named.wav"));
+    QFile::copy(at("short.wav"), at("wave-named.snd"));
+    writeSparseWave(at("gigabyte.wav"), gigabyte);
+    writeBytes(at("gigabyte.mid"), tune);
+    QFile(at("gigabyte.mid")).resize(gigabyte);
+    for (const QString& name : hostileNames()) {
+        QFile::copy(at("short.wav"), folder.filePath(name + QStringLiteral(".wav")));
+        QFile::copy(at("tune.mid"), folder.filePath(name + QStringLiteral(".mid")));
+    }
 }
 } // namespace
 

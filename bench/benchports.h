@@ -1,0 +1,34 @@
+// The ports the game's windows reach in the benchmarks: fakes with no outside effects, the sound where asked.
+#pragma once
+
+#include "appinfo.h"
+#include "edition.h"
+#include "fakehelpviewer.h"
+#include "fakemedia.h"
+#include "fakeports.h"
+#include "inisettingsstore.h"
+#include "qtprompter.h"
+#include "services.h"
+#include "untrapped.h"
+#include "variabler.h"
+
+#include <QTemporaryDir>
+
+struct BenchPorts {
+    // With no media factory given the windows play nothing.
+    explicit BenchPorts(MediaFactory* media = nullptr) : media(media ? *media : fakeMedia) {}
+
+    QTemporaryDir config;
+    IniSettingsStore store{config.path()};
+    QtPrompter prompter;
+    FakeShell shell;
+    FakeClock clock;
+    FakeProgramEnd programEnd;
+    FakeMediaFactory fakeMedia;
+    MediaFactory& media;
+    FakeInstance instance;
+    FakeHelpViewer help;
+    Services services{prompter, shell, store, clock, programEnd, media, instance, help};
+    UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("bench")};
+    Variabler v;
+};

@@ -1,0 +1,30 @@
+// The game's media factory: the sound engine, with SDL, libsndfile and FluidSynth and the forty libraries they
+// bring, lives in a module loaded in the background once the event loop runs, so that none of it delays the
+// first window. Controls made before it is loaded keep what they are asked and pass it on when it is.
+#pragma once
+
+#include "mediacontrol.h"
+
+#include <QString>
+
+#include <memory>
+
+// The module's one entry: a new factory of real controls.
+extern "C" MediaFactory* kivandiNewMediaFactory();
+
+class DeferredMediaFactory final : public MediaFactory {
+public:
+    // Loads the module at `modulePath` on a thread of its own, from the first turn of the event loop on.
+    // A module that cannot be loaded makes every play fail.
+    explicit DeferredMediaFactory(const QString& modulePath);
+    ~DeferredMediaFactory() override;
+    DeferredMediaFactory(const DeferredMediaFactory&) = delete;
+    DeferredMediaFactory& operator=(const DeferredMediaFactory&) = delete;
+
+    std::unique_ptr<MediaControl> create(MediaKind kind) override;
+
+    struct Engine;
+
+private:
+    const std::shared_ptr<Engine> m_engine;
+};
