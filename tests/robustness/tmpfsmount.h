@@ -19,8 +19,9 @@ public:
     }
     ~TmpfsMount()
     {
+        // Lazily: a file another test process happens to scan must not keep the mount behind.
         if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_folder});
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("--lazy"), m_folder});
     }
     TmpfsMount(const TmpfsMount&) = delete;
     TmpfsMount& operator=(const TmpfsMount&) = delete;
