@@ -39,11 +39,16 @@ start() {
 }
 
 # wait_window TITLE [SECONDS]: prints the id of the visible window with exactly this title.
+# It polls rather than using xdotool's --sync: a window that closes during a search (the splash,
+# say) makes xdotool die of an X error, and the next poll simply looks again.
 wait_window() {
-  local id
-  id=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || true
-  [ -n "$id" ] || fail "no window titled '$1'"
-  echo "$id"
+  local id deadline=$(( $(date +%s%3N) + ${2:-15} * 1000 ))
+  while [ "$(date +%s%3N)" -lt "$deadline" ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window titled '$1'"
 }
 
 # shot WINDOW NAME: saves a screenshot of a window, into KIVANDI_SHOTS when set, and prints its path.
