@@ -1,13 +1,15 @@
 // Loads the sound module in the thread pool and hands every control's wishes on to a real control.
 #include "deferredmediafactory.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QMetaObject>
 #include <QThreadPool>
 #include <QTimer>
 
-#include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -101,6 +103,36 @@ private:
     OverWish m_wish;
 };
 
+// Starts the loading once the first window has been exposed and painted, or after a second without one:
+// loading sooner would take a core, and the X server's turn on it, from the first window as it is shown.
+class LoadingStart final : public QObject {
+public:
+    explicit LoadingStart(std::function<void()> start) : QObject(QCoreApplication::instance()), m_start(std::move(start))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(1000, this, &LoadingStart::begin);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The window paints while its exposure is handled; a zero timer runs after that.
+        if (event->type() == QEvent::Expose)
+            QTimer::singleShot(0, this, &LoadingStart::begin);
+        return false;
+    }
+
+private:
+    void begin()
+    {
+        if (m_start)
+            std::exchange(m_start, {})();
+        deleteLater();
+    }
+
+    std::function<void()> m_start;
+};
+
 } // namespace
 
 struct DeferredMediaFactory::Engine {
@@ -136,8 +168,7 @@ DeferredControl::~DeferredControl()
 
 DeferredMediaFactory::DeferredMediaFactory(const QString& modulePath) : m_engine(std::make_shared<Engine>())
 {
-    // Loading at once would hold the dynamic linker's lock while the window thread loads Qt's own plugins.
-    QTimer::singleShot(0, [engine = m_engine, path = QFile::encodeName(modulePath)] {
+    new LoadingStart([engine = m_engine, path = QFile::encodeName(modulePath)] {
         QThreadPool::globalInstance()->start([engine, path] { engine->load(path); });
     });
 }

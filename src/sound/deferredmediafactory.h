@@ -1,6 +1,6 @@
 // The game's media factory: the sound engine, with SDL, libsndfile and FluidSynth and the forty libraries they
-// bring, lives in a module loaded in the background once the event loop runs, so that none of it delays the
-// first window. Controls made before it is loaded keep what they are asked and pass it on when it is.
+// bring, lives in a module loaded in the background once the first window is shown, so that none of it delays
+// that window. Controls made before it is loaded keep what they are asked and pass it on when it is.
 #pragma once
 
 #include "mediacontrol.h"
@@ -14,8 +14,8 @@ extern "C" MediaFactory* kivandiNewMediaFactory();
 
 class DeferredMediaFactory final : public MediaFactory {
 public:
-    // Loads the module at `modulePath` on a thread of its own, from the first turn of the event loop on.
-    // A module that cannot be loaded makes every play fail.
+    // Loads the module at `modulePath` in the thread pool once a window has been shown (and painted), or a second
+    // after the event loop starts without one. A module that cannot be loaded makes every play fail.
     explicit DeferredMediaFactory(const QString& modulePath);
     ~DeferredMediaFactory() override;
     DeferredMediaFactory(const DeferredMediaFactory&) = delete;

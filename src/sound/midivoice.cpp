@@ -51,7 +51,7 @@ bool MidiVoice::load()
     if (!m_synth)
         return false;
     // Background music needs no more than linear interpolation; the default fourth-order one makes the
-    // synthesis take about 60 % longer.
+    // synthesis take about a fifth longer.
     fluid_synth_set_interp_method(m_synth, -1, FLUID_INTERP_LINEAR);
     {
         std::lock_guard guard(m_fonts->lock());
