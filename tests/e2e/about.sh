@@ -26,20 +26,19 @@ xdotool windowfocus --sync "$about" 2>/dev/null || true
 xdotool key Escape
 sleep 0.5
 if [ "$edition" = danish ]; then
-  [ -n "$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null)" ] || fail "Esc closed the Danish About"
+  window_shown "$about_title" || fail "Esc closed the Danish About"
   xdotool windowfocus --sync "$about" 2>/dev/null || true
   xdotool key Return
   sleep 0.5
 fi
-[ -z "$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null)" ] || fail "About is still shown"
+! window_shown "$about_title" || fail "About is still shown"
 echo "About closed"
 
 if [ "$edition" = english ]; then
   # F4: the readme in the game's own viewer, a program of its own.
   xdotool windowfocus --sync "$main" 2>/dev/null || true
   xdotool key F4
-  viewer=$(wait_window "readme[.]txt" 10)
-  e2e_pids+=("$(xdotool getwindowpid "$viewer")")
+  viewer=$(wait_window readme.txt 10)
   # The new window takes the focus once it is shown; only then can the game have it back.
   sleep 1
   shot "$viewer" "$prefix-lesaro-readme" >/dev/null
@@ -48,7 +47,7 @@ if [ "$edition" = english ]; then
   # F1 with the music on: the question first (Yes is the default), then the help window.
   xdotool windowfocus --sync "$main" 2>/dev/null || true
   xdotool key F1
-  question=$(wait_window "Turn off music[?]" 5)
+  question=$(wait_window "Turn off music?" 5)
   xdotool windowfocus --sync "$question" 2>/dev/null || true
   xdotool key Return
   help=$(wait_window "Kivandi Mosaro - Help" 5)

@@ -21,8 +21,15 @@ if [ -n "${KIVANDI_E2E_BARE:-}" ]; then
   export FONTCONFIG_FILE
 fi
 e2e_pids=()
+# Ends every process of this test, also those the game started on its own (Lesaro, Rensaro), found by
+# the private home they inherited: one left running would hold ctest's output pipe open.
 cleanup() {
-  for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local pid environ
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/} pid=${pid%/environ}
+    [ "$pid" != $$ ] || continue
+    tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$e2e_home" && kill "$pid" 2>/dev/null || true
+  done
   rm -rf "$e2e_home"
 }
 trap cleanup EXIT
@@ -38,17 +45,28 @@ start() {
   e2e_pids+=($!)
 }
 
+# title_pattern TITLE: the regular expression xdotool needs to match exactly this title ("Rensaro now?").
+title_pattern() {
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')"
+}
+
 # wait_window TITLE [SECONDS]: prints the id of the visible window with exactly this title.
 # It polls rather than using xdotool's --sync: a window that closes during a search (the splash,
 # say) makes xdotool die of an X error, and the next poll simply looks again.
 wait_window() {
-  local id deadline=$(( $(date +%s%3N) + ${2:-15} * 1000 ))
+  local id deadline=$(( $(date +%s%3N) + ${2:-15} * 1000 )) pattern
+  pattern=$(title_pattern "$1")
   while [ "$(date +%s%3N)" -lt "$deadline" ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) || true
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
   done
   fail "no window titled '$1'"
+}
+
+# window_shown TITLE: whether a visible window has exactly this title.
+window_shown() {
+  [ -n "$(xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null)" ]
 }
 
 # shot WINDOW NAME: saves a screenshot of a window, into KIVANDI_SHOTS when set, and prints its path.
@@ -92,13 +110,21 @@ make_cells_picture() {
   convert -size 160x160 xc:white "${draw[@]}" "BMP3:$1"
 }
 
+# board_top WINDOW: the board lies at the bottom of the main window, below the menu bar.
+board_top() {
+  echo $(( $(xwininfo -id "$1" | awk '/Height:/ { print $2 }') - 255 ))
+}
+
+# piece_centre WINDOW PIECE: the window coordinates of a piece's middle.
+piece_centre() {
+  echo $(( 8 + 56 * ($2 % 4) + 28 )) $(( $(board_top "$1") + 8 + 56 * ($2 / 4) + 28 ))
+}
+
 # read_board WINDOW: fills the array `shown` with the cell each piece shows, read from the screen.
-# The board lies at the bottom of the main window, below the menu bar.
 read_board() {
-  local screen=$e2e_home/board.png height top x y red
+  local screen=$e2e_home/board.png top x y red
   import -window "$1" "$screen"
-  height=$(identify -format '%h' "$screen")
-  top=$(( height - 255 ))
+  top=$(board_top "$1")
   shown=()
   for p in $(seq 0 15); do
     x=$(( 8 + 56 * (p % 4) + 14 )) y=$(( top + 8 + 56 * (p / 4) + 14 ))

@@ -16,7 +16,7 @@ waited=$(( $(now_ms) - started ))
 # (3 s after it fails where there is no device at all).
 [ "$waited" -ge 2400 ] && [ "$waited" -le 6000 ] || fail "main window after $waited ms"
 echo "splash gave way to the main window after $waited ms"
-[ -z "$(xdotool search --onlyvisible --name "^$splash_title\$" 2>/dev/null)" ] || fail "the splash is still shown"
+! window_shown "$splash_title" || fail "the splash is still shown"
 
 # F3 opens the solution view right beside the main window; a click closes it.
 xdotool windowfocus --sync "$main" 2>/dev/null || true
