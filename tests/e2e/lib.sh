@@ -28,7 +28,7 @@ cleanup() {
   for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/} pid=${pid%/environ}
     [ "$pid" != $$ ] || continue
-    tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$e2e_home" && kill "$pid" 2>/dev/null || true
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$e2e_home" && kill "$pid" 2>/dev/null || true
   done
   rm -rf "$e2e_home"
 }

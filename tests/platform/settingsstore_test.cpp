@@ -110,7 +110,8 @@ TEST_F(SettingsStoreTest, ReadsAFileEditedByHand)
 
 TEST_F(SettingsStoreTest, AWriteKeepsEverythingElseByteForByte)
 {
-    const QByteArray junk("\x00\x01\xff\xfe binary junk\x80", 19);
+    static constexpr char junkBytes[] = "\x00\x01\xff\xfe binary junk\x80";
+    const QByteArray junk(junkBytes, sizeof junkBytes - 1);
     writeFile("; comment stays\n[Options]\nMusicon=True\n" + junk + "\n[Other]\nkept=yes\n");
     store.write(app, QStringLiteral("options"), QStringLiteral("musicon"), QStringLiteral("False"));
     store.write(app, QStringLiteral("Options"), QStringLiteral("soundoff"), QStringLiteral("True"));

@@ -77,7 +77,11 @@ TEST_P(LongRunTest, AThousandGamesLeaveNoWindowTimerOrMemoryBehind)
     RecordProperty("peak_kb_game_10", int(peakAt10));
     RecordProperty("peak_kb_game_1000", int(peakAtEnd));
     EXPECT_EQ(atEnd, at10);
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer freed memory waits in its quarantine, so the peak grows anyway; its leak
+    // checker watches that build instead.
     EXPECT_LT(peakAtEnd - peakAt10, 4096) << "memory grew over the run";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LongRunTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);
