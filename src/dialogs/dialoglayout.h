@@ -1,7 +1,8 @@
-// Small builders for dialogs laid out in twips: group frames, buttons, text boxes, option buttons.
+// Small builders for dialogs laid out in twips: group frames, buttons, text boxes, option buttons, coloured texts.
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +11,9 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, QR
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);
 QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect twipsGeometry);
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);
+// Places a label drawn on its window's picture: its text in one font and colour, from the top of its box.
+QLabel* styleLabel(QLabel* label, const char* name, QRect twipsGeometry, const QFont& font, const QColor& colour,
+                   Qt::Alignment align);
 
 // Window flags of a dialog with a title bar but no control box: only its own buttons close it.
 constexpr Qt::WindowFlags dialogWithoutControlBox =

@@ -2,6 +2,7 @@
 #include "splashwindow.h"
 
 #include "appinfo.h"
+#include "dialoglayout.h"
 #include "fonts.h"
 #include "mediacontrol.h"
 #include "secondcopy.h"
@@ -17,24 +18,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-
-QLabel* makeText(QWidget* parent, const char* name, QRect geometry, const QFont& font, const QColor& colour,
-                 Qt::Alignment align)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(align | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-} // namespace
 
 SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped,
                            std::function<void()> showMainWindow)
@@ -56,14 +39,14 @@ SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services,
         move(twipsPoint(design.pos.x(), design.pos.y()));
 
     if (!design.note.isEmpty()) {
-        makeText(this, "Label1", twipsRect(960, 2520, 6495, 615), designFont("MS Sans Serif", 24, true), Qt::red,
-                 Qt::AlignLeft)
+        styleLabel(new QLabel(this), "Label1", {960, 2520, 6495, 615}, designFont("MS Sans Serif", 24, true), Qt::red,
+                   Qt::AlignLeft)
             ->setText(design.note);
     }
-    m_programName = makeText(this, "Programname", twipsRect(design.programName), designFont("Arial", 24, true), Qt::black,
-                             Qt::AlignHCenter);
+    m_programName = styleLabel(new QLabel(this), "Programname", design.programName, designFont("Arial", 24, true),
+                               Qt::black, Qt::AlignHCenter);
     m_programName->setWordWrap(design.programNameWraps);
-    m_copyright = makeText(this, "Copyright", twipsRect(design.copyright), font(), Qt::yellow, Qt::AlignRight);
+    m_copyright = styleLabel(new QLabel(this), "Copyright", design.copyright, font(), Qt::yellow, Qt::AlignRight);
 
     m_wavedone = makeWindowTimer(this, "wavedone", 1, m_untrapped, &SplashWindow::wavedone_Timer);
     m_closeform = makeWindowTimer(this, "closeform", 500, m_untrapped, &SplashWindow::closeform_Timer);

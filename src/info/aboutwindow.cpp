@@ -4,6 +4,7 @@
 #include "appinfo.h"
 #include "commandcontext.h"
 #include "contact.h"
+#include "dialoglayout.h"
 #include "fonts.h"
 #include "mediacontrol.h"
 #include "pictureloader.h"
@@ -40,15 +41,9 @@ const QColor orange(0xFF, 0x80, 0x00);
 QLabel* styleText(QLabel* label, const char* name, const QString& text, const QRect& box, const QColor& colour,
                   const QFont& font, Qt::Alignment align = Qt::AlignLeft)
 {
-    label->setObjectName(QLatin1String(name));
+    styleLabel(label, name, box, font, colour, align);
     label->setText(text);
-    label->setGeometry(twipsRect(box));
-    label->setFont(font);
     label->setWordWrap(true);
-    label->setAlignment(align | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 

@@ -5,19 +5,13 @@
 #include "circleshape.h"
 #include "edition.h"
 #include "editionparam.h"
-#include "fakemedia.h"
-#include "fakeports.h"
-#include "fakeprompter.h"
-#include "fakehelpviewer.h"
-#include "inisettingsstore.h"
+#include "fakeservices.h"
 #include "mainwindow.h"
 #include "pieceimage.h"
 #include "runtimeerror.h"
-#include "services.h"
 #include "startup.h"
 #include "startupflags.h"
 #include "twips.h"
-#include "untrapped.h"
 #include "variabler.h"
 
 #include <QDir>
@@ -34,20 +28,9 @@
 #include <vector>
 
 // An installation folder with the default pictures, for one edition.
-class MainWindowTest : public ::testing::TestWithParam<const Edition*> {
+class MainWindowTest : public ::testing::TestWithParam<const Edition*>, protected FakeServices {
 protected:
     QTemporaryDir install;
-    QTemporaryDir config;
-    IniSettingsStore store{config.path()};
-    FakePrompter prompter;
-    FakeShell shell;
-    FakeClock clock;
-    FakeProgramEnd programEnd;
-    FakeMediaFactory media;
-    FakeInstance instance;
-    FakeHelpViewer helpViewer;
-    Services services{prompter, shell, store, clock, programEnd, media, instance, helpViewer};
-    UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("Test")};
     Variabler v;
     std::unique_ptr<AppInfo> app;
     std::unique_ptr<MainWindow> window;

@@ -6,20 +6,14 @@
 #include "drivelist.h"
 #include "edition.h"
 #include "editionparam.h"
-#include "fakehelpviewer.h"
-#include "fakemedia.h"
-#include "fakeports.h"
-#include "fakeprompter.h"
+#include "fakeservices.h"
 #include "fakevolumes.h"
 #include "filelist.h"
 #include "folderlist.h"
-#include "inisettingsstore.h"
 #include "musicchooser.h"
 #include "picturechooser.h"
-#include "services.h"
 #include "soundchooser.h"
 #include "typelist.h"
-#include "untrapped.h"
 #include "variabler.h"
 
 #include <QDir>
@@ -34,20 +28,9 @@
 
 enum class ChooserKind { Picture, Music, Sound };
 
-class ChooserFixture : public ::testing::Test {
+class ChooserFixture : public ::testing::Test, protected FakeServices {
 protected:
     QTemporaryDir temp;
-    QTemporaryDir config;
-    IniSettingsStore store{config.path()};
-    FakePrompter prompter;
-    FakeShell shell;
-    FakeClock clock;
-    FakeProgramEnd programEnd;
-    FakeMediaFactory media;
-    FakeInstance instance;
-    FakeHelpViewer helpViewer;
-    Services services{prompter, shell, store, clock, programEnd, media, instance, helpViewer};
-    UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("Test")};
     Variabler v;
     FakeVolumes volumes;
     std::unique_ptr<AppInfo> app;

@@ -11,8 +11,7 @@ game=${e2e_pids[-1]}
 main=$(wait_window "$title")
 sleep 0.5
 
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key ctrl+a
+press "$main" ctrl+a
 about=$(wait_window "$about_title" 5)
 first=$(shot "$about" "$prefix-about-first")
 sleep 2.5
@@ -22,13 +21,11 @@ difference=$(compare -metric AE "$first" "$later" null: 2>&1 || true)
 [ "${difference%% *}" -gt 10000 ] || fail "the slide show stands still ($difference pixels differ)"
 echo "About shown; the slide show moved on ($difference pixels differ)"
 
-xdotool windowfocus --sync "$about" 2>/dev/null || true
-xdotool key Escape
+press "$about" Escape
 sleep 0.5
 if [ "$edition" = danish ]; then
   window_shown "$about_title" || fail "Esc closed the Danish About"
-  xdotool windowfocus --sync "$about" 2>/dev/null || true
-  xdotool key Return
+  press "$about" Return
   sleep 0.5
 fi
 ! window_shown "$about_title" || fail "About is still shown"
@@ -36,8 +33,7 @@ echo "About closed"
 
 if [ "$edition" = english ]; then
   # F4: the readme in the game's own viewer, a program of its own.
-  xdotool windowfocus --sync "$main" 2>/dev/null || true
-  xdotool key F4
+  press "$main" F4
   viewer=$(wait_window readme.txt 10)
   # The new window takes the focus once it is shown; only then can the game have it back.
   sleep 1
@@ -45,11 +41,9 @@ if [ "$edition" = english ]; then
   echo "Lesaro shows the readme"
 
   # F1 with the music on: the question first (Yes is the default), then the help window.
-  xdotool windowfocus --sync "$main" 2>/dev/null || true
-  xdotool key F1
+  press "$main" F1
   question=$(wait_window "Turn off music?" 5)
-  xdotool windowfocus --sync "$question" 2>/dev/null || true
-  xdotool key Return
+  press "$question" Return
   help=$(wait_window "Kivandi Mosaro - Help" 5)
   shot "$help" "$prefix-help" >/dev/null
   echo "the help window shows the game's help"

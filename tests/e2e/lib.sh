@@ -34,8 +34,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# fail MESSAGE: ends the test, telling which windows the screen showed at that moment.
 fail() {
   echo "FAILED: $*" >&2
+  local window
+  for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    echo "  shown: '$(xdotool getwindowname "$window" 2>/dev/null)' of process $(xdotool getwindowpid "$window" 2>/dev/null)" >&2
+  done
   exit 1
 }
 
@@ -62,6 +67,19 @@ wait_window() {
     sleep 0.1
   done
   fail "no window titled '$1'"
+}
+
+# press WINDOW KEY...: types keys as a person would: once the window has the keyboard focus, through
+# the X server's own input (events sent straight to a window are not always taken as typed).
+press() {
+  local window=$1
+  shift
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    xdotool windowfocus "$window" 2>/dev/null || true
+    sleep 0.1
+  done
+  xdotool key "$@"
 }
 
 # window_shown TITLE: whether a visible window has exactly this title.

@@ -8,24 +8,14 @@ ini=$XDG_CONFIG_HOME/vmztkvpuzzle/vmztkvpuzzle.ini
 mkdir -p "$(dirname "$ini")"
 printf '[Options]\nLastpicture=%s\nMusicon=False\n' "$e2e_home/gone.jpg" > "$ini"
 
-# answer WINDOW KEY: types a key into a message box once the box has the keyboard focus.
-answer() {
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
-    xdotool windowfocus "$1" 2>/dev/null || true
-    sleep 0.1
-  done
-  xdotool key "$2"
-}
-
 start "$program"
 game=${e2e_pids[-1]}
 error=$(wait_window Error 10)
 shot "$error" "$prefix-error" >/dev/null
-answer "$error" Return
+press "$error" Return
 question=$(wait_window "Rensaro now?" 5)
 shot "$question" "$prefix-question" >/dev/null
-answer "$question" y
+press "$question" y
 wait_exit "$game" 5
 [ "$exit_status" -eq 0 ] || fail "the game ended with status $exit_status"
 ! window_shown "$title" || fail "the main window was shown"
@@ -34,7 +24,7 @@ rensaro=$(wait_window Rensaro 10)
 rensaro_pid=$(xdotool getwindowpid "$rensaro")
 [ ! -e "$ini" ] || fail "Rensaro left the settings: $(cat "$ini")"
 shot "$rensaro" "$prefix-rensaro" >/dev/null
-answer "$rensaro" Return
+press "$rensaro" Return
 for _ in $(seq 50); do kill -0 "$rensaro_pid" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$rensaro_pid" 2>/dev/null || fail "Rensaro did not end"
 

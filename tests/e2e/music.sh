@@ -17,8 +17,7 @@ open_options() {
   game=${e2e_pids[-1]}
   local main
   main=$(wait_window "$title" 10)
-  xdotool windowfocus --sync "$main" 2>/dev/null || true
-  xdotool key F5
+  press "$main" F5
   options=$(wait_window "$options_title" 5)
   sleep 0.3
 }

@@ -15,8 +15,7 @@ main=$(wait_window "$title" 10)
 read_board "$main"
 ! board_is_cells_picture || fail "the test picture is shown before it was chosen"
 
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key F5
+press "$main" F5
 options=$(wait_window "$options_title" 5)
 shot "$options" "$prefix-options" >/dev/null
 # Into the picture box: it lies in the lowest frame, left of its Browse button.

@@ -19,8 +19,7 @@ echo "splash gave way to the main window after $waited ms"
 ! window_shown "$splash_title" || fail "the splash is still shown"
 
 # F3 opens the solution view right beside the main window; a click closes it.
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key --window "$main" F3
+press "$main" F3
 sleep 0.7
 help=$(visible_windows "$game" | grep -v "^$main\$" | head -1)
 [ -n "$help" ] || fail "no solution window"
@@ -37,15 +36,13 @@ start "$program"
 second=${e2e_pids[-1]}
 box=$(wait_window "$second_title" 10)
 # Typed through the X server to the focused box: the box is gone before a key-up sent to it could land.
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
+press "$box" Return
 wait_exit "$second" 5
 [ "$exit_status" -eq 0 ] || fail "the second copy ended with status $exit_status"
 kill -0 "$game" || fail "the first copy ended too"
 
 # Ctrl+Q: the closing animation, then the program ends by itself.
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key ctrl+q
+press "$main" ctrl+q
 sleep 1
 ending=$(visible_windows "$game" | head -1)
 [ -n "$ending" ] || fail "no closing animation"

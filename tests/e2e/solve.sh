@@ -18,7 +18,7 @@ keys=(1 2 3 4 q w e r a s d f z x c v)
 # choose PIECE: picks a piece as a player would, by its key or by a click on it.
 choose() {
   if [ "$mode" = keys ]; then
-    xdotool key --window "$window" "${keys[$1]}"
+    press "$window" "${keys[$1]}"
   else
     local x y
     read -r x y < <(piece_centre "$window" "$1")
@@ -28,7 +28,6 @@ choose() {
 
 read_board "$window"
 board_is_cells_picture || fail "the board does not show the test picture: ${shown[*]}"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
 swaps=0
 for i in $(seq 0 15); do
   [ "${shown[$i]}" -eq "$i" ] && continue
@@ -49,14 +48,12 @@ sleep 0.3
 echo "solved by $mode with $swaps swaps; completion window: $(shot "$done_window" "$shot_name")"
 
 # Enter closes the completion window; F2 deals a new game of the same picture.
-xdotool windowfocus --sync "$done_window" 2>/dev/null || true
-xdotool key Return
+press "$done_window" Return
 sleep 0.5
 ! window_shown "$completion_title" || fail "the completion window is still open"
 read_board "$window"
 [ "${shown[*]}" = "$(seq -s ' ' 0 15)" ] || fail "the board is not whole after the last swap: ${shown[*]}"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" F2
+press "$window" F2
 sleep 0.5
 read_board "$window"
 board_is_cells_picture || fail "the new game does not show the picture: ${shown[*]}"

@@ -15,8 +15,7 @@ answer() {
   local pid=${e2e_pids[-1]} box
   box=$(wait_window "$(basename "$1")" 10)
   shot "$box" "$prefix-$(basename "$1")-${#e2e_pids[@]}" >/dev/null
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  xdotool key Return
+  press "$box" Return
   wait_exit "$pid" 5
 }
 

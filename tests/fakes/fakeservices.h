@@ -1,0 +1,27 @@
+// Every port of the game as a fake, with a real settings store in a temporary folder: what a window under
+// test is given in place of the outside world.
+#pragma once
+
+#include "fakehelpviewer.h"
+#include "fakemedia.h"
+#include "fakeports.h"
+#include "fakeprompter.h"
+#include "inisettingsstore.h"
+#include "services.h"
+#include "untrapped.h"
+
+#include <QTemporaryDir>
+
+struct FakeServices {
+    QTemporaryDir config;
+    IniSettingsStore store{config.path()};
+    FakePrompter prompter;
+    FakeShell shell;
+    FakeClock clock;
+    FakeProgramEnd programEnd;
+    FakeMediaFactory media;
+    FakeInstance instance;
+    FakeHelpViewer helpViewer;
+    Services services{prompter, shell, store, clock, programEnd, media, instance, helpViewer};
+    UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("Test")};
+};
