@@ -4,6 +4,7 @@
 #include "benchports.h"
 #include "bigphoto.h"
 #include "mainwindow.h"
+#include "procstatus.h"
 #include "startup.h"
 #include "startupflags.h"
 
@@ -80,19 +81,6 @@ void BM_ReducedDecode(benchmark::State& state)
 }
 BENCHMARK(BM_ReducedDecode)->Unit(benchmark::kMillisecond)->MinTime(1);
 
-// A line of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
-long statusKilobytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
 int printPeakMemory(const char* mode)
 {
     const QString file = bigPhoto();
@@ -105,12 +93,12 @@ int printPeakMemory(const char* mode)
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
     clearRefs.close();
-    const long before = statusKilobytes("VmRSS");
+    const long before = procStatusKb("VmRSS");
     if (std::strcmp(mode, "reduced") == 0)
         benchmark::DoNotOptimize(reducedDecode(file, size));
     else
         loaded.skiftpic(file);
-    std::printf("%s: peak memory growth %.1f MB\n", mode, double(statusKilobytes("VmHWM") - before) / 1024.0);
+    std::printf("%s: peak memory growth %.1f MB\n", mode, double(procStatusKb("VmHWM") - before) / 1024.0);
     return 0;
 }
 

@@ -10,10 +10,10 @@
 #include "services.h"
 #include "typelist.h"
 #include "volumes.h"
+#include "windowplacement.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,11 +51,9 @@ void FileChooser::placeWindow(QWidget* owner)
     switch (design.placement) {
     case WindowPlacement::CentredOnOwner:
         break; // a dialog opens centred on its owner
-    case WindowPlacement::CentredOnScreen: {
-        const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-        move(screen->availableGeometry().center() - rect().center());
+    case WindowPlacement::CentredOnScreen:
+        centreOnScreen(this, owner ? owner->screen() : nullptr);
         break;
-    }
     case WindowPlacement::AtPosition:
         move(twipsPoint(design.place.x(), design.place.y()));
         break;

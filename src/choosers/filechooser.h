@@ -4,8 +4,8 @@
 
 #include "chooserdesign.h"
 #include "chooserpaths.h"
+#include "guardedhandlers.h"
 #include "twips.h"
-#include "untrapped.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -77,9 +77,7 @@ protected:
     template <class Sender, class Signal, class Chooser>
     void handle(Sender* sender, Signal signal, void (Chooser::*handler)())
     {
-        connect(sender, signal, this, [this, handler] {
-            m_untrapped.guard([&] { (static_cast<Chooser*>(this)->*handler)(); });
-        });
+        onSignal(sender, signal, static_cast<Chooser*>(this), m_untrapped, handler);
     }
 
     // The folder a text names if it can be shown, else the fallback's, else the folder list's own.

@@ -10,6 +10,7 @@
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -52,9 +53,10 @@ void FolderList::setPath(const QString& text)
     if (!QFileInfo(folder).isDir())
         throw RuntimeError(errnum::PathNotFound);
     QTreeWidgetItem* item = openedDownTo(folder);
-    m_showing = true;
-    setCurrentItem(item);
-    m_showing = false;
+    {
+        const QScopedValueRollback showing(m_showing, true);
+        setCurrentItem(item);
+    }
     item->setExpanded(true);
     showCurrent();
     if (folder == m_path)
@@ -71,9 +73,10 @@ QTreeWidgetItem* FolderList::openedDownTo(const QString& folder)
     const QString root = volume.isEmpty() ? QDir::rootPath() : volume;
     QTreeWidgetItem* item = topLevelItem(0);
     if (!item || pathOf(item) != root) {
-        m_showing = true;
-        clear();
-        m_showing = false;
+        {
+            const QScopedValueRollback showing(m_showing, true);
+            clear();
+        }
         item = newItem(root, root);
         item->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
         addTopLevelItem(item);
@@ -188,8 +191,7 @@ void FolderList::chosenByPlayer(QTreeWidgetItem* item)
     } catch (const RuntimeError&) {
         // The folder has gone since it was listed; the current folder stays.
         item->setHidden(true);
-        m_showing = true;
+        const QScopedValueRollback showing(m_showing, true);
         setCurrentItem(openedDownTo(m_path));
-        m_showing = false;
     }
 }

@@ -35,14 +35,19 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text,
     return place(new QRadioButton(text, parent), name, twipsGeometry);
 }
 
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 QLabel* styleLabel(QLabel* label, const char* name, QRect twipsGeometry, const QFont& font, const QColor& colour,
                    Qt::Alignment align)
 {
     place(label, name, twipsGeometry);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColour(label, colour);
     return label;
 }

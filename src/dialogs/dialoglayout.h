@@ -11,6 +11,8 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, QR
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);
 QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect twipsGeometry);
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);
+// Draws a label's text in this colour.
+void setTextColour(QLabel* label, const QColor& colour);
 // Places a label drawn on its window's picture: its text in one font and colour, from the top of its box.
 QLabel* styleLabel(QLabel* label, const char* name, QRect twipsGeometry, const QFont& font, const QColor& colour,
                    Qt::Alignment align);

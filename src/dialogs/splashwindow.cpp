@@ -12,11 +12,10 @@
 #include "untrapped.h"
 #include "guardedhandlers.h"
 #include "variabler.h"
+#include "windowplacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped,
@@ -32,10 +31,7 @@ SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services,
     const SplashDesign& design = app.edition().splash;
     setObjectName(QStringLiteral("splash"));
     setFixedSize(twipsSize(design.size.width(), design.size.height()));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (design.centred && screen)
-        move(screen->availableGeometry().center() - rect().center());
-    else
+    if (!design.centred || !centreOnScreen(this))
         move(twipsPoint(design.pos.x(), design.pos.y()));
 
     if (!design.note.isEmpty()) {

@@ -16,13 +16,12 @@
 #include "twips.h"
 #include "variabler.h"
 #include "windowmover.h"
+#include "windowplacement.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -146,10 +145,7 @@ void AboutWindow::build()
 {
     const AboutDesign& design = m_app.edition().about;
     setFixedSize(twipsSize(design.size.width(), design.size.height()));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (design.centred && screen)
-        move(screen->availableGeometry().center() - rect().center());
-    else
+    if (!design.centred || !centreOnScreen(this))
         move(twipsPoint(design.pos.x(), design.pos.y()));
 
     // Created bottom layer first: each control lies above the ones made before it.
@@ -206,7 +202,9 @@ void AboutWindow::Form_Load()
     m_trademark->setText(edition.version.trademark);
     m_copyright->setText(versionText(edition) + QLatin1Char(' ') + m_v.copyright_text);
     growUpToFit(m_copyright);
-    m_v.slide_picture = slidePictures(m_app).value(0);
+    // The slides' paths are worked out once: each is looked up on disk.
+    m_slides = slidePictures(m_app);
+    m_v.slide_picture = m_slides.value(0);
     showslide(m_v.slide_picture);
 }
 
@@ -221,7 +219,7 @@ void AboutWindow::showslide(const QString& path)
 
 void AboutWindow::Slide_timer_Timer()
 {
-    const QString next = nextSlide(slidePictures(m_app), m_v.slide_picture);
+    const QString next = nextSlide(m_slides, m_v.slide_picture);
     if (next.isEmpty())
         return;
     m_v.slide_picture = next;

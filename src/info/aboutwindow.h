@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 class AppInfo;
 class QLabel;
@@ -46,6 +47,7 @@ private:
     Shell& m_shell;
     QPointer<QTimer> m_clock; // the Danish window may outlive the main window
     QTimer* m_slideTimer = nullptr;
+    QStringList m_slides;
     QLabel* m_backPic = nullptr;
     QLabel* m_trademark = nullptr;
     QLabel* m_copyright = nullptr;

@@ -5,13 +5,12 @@
 #include "fonts.h"
 #include "twips.h"
 #include "windowmover.h"
+#include "windowplacement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 CompletionWindow::CompletionWindow(const AppInfo& app, const QString& minutes, const QString& seconds)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_app(app)
@@ -22,8 +21,7 @@ CompletionWindow::CompletionWindow(const AppInfo& app, const QString& minutes, c
     setWindowTitle(edition.completion.title.trimmed());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(9450, 7350));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     // The picture may be missing; the window then stands without it.
     const QPixmap picture(app.path(QStringLiteral("\\pic\\kv2_12.jpg")));

@@ -2,6 +2,7 @@
 #include "endingwindow.h"
 
 #include "appinfo.h"
+#include "dialoglayout.h"
 #include "fonts.h"
 #include "mediacontrol.h"
 #include "programend.h"
@@ -9,13 +10,12 @@
 #include "twips.h"
 #include "untrapped.h"
 #include "guardedhandlers.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -23,13 +23,6 @@ namespace {
 const QColor green(0x00, 0xC0, 0x00);
 const QColor yellow(0xFF, 0xFF, 0x00);
 const QColor blue(0x00, 0x00, 0xFF);
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 // The first scene's drawing: three blue lines forming an arrow that points up at a red circle.
 class ArrowAndCircle final : public QWidget {
@@ -93,8 +86,7 @@ EndingWindow::EndingWindow(const AppInfo& app, Services& services, UntrappedErro
     setObjectName(QStringLiteral("Ending"));
     setWindowTitle(app.edition().caption);
     setFixedSize(twipsSize(7500, 7410));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     // Layers, bottom first: the picture (painted by the window), the heart, circle and arrow, the text.
     m_heart = new Heart(this);

@@ -1,10 +1,18 @@
-// Timers and buttons that run a window's handler, with no error escaping into the event loop.
+// Signals, timers and buttons that run a window's handler, with no error escaping into the event loop.
 #pragma once
 
 #include "untrapped.h"
 
 #include <QAbstractButton>
 #include <QTimer>
+
+// Runs the window's handler whenever the sender's signal comes.
+template <class Sender, class Signal, class Window>
+void onSignal(Sender* sender, Signal signal, Window* window, UntrappedErrors& untrapped, void (Window::*handler)())
+{
+    QObject::connect(sender, signal, window,
+                     [window, handler, &untrapped] { untrapped.guard([&] { (window->*handler)(); }); });
+}
 
 // A stopped timer owned by `window`, named as the window's design names it.
 template <class Window>
@@ -14,8 +22,7 @@ QTimer* makeWindowTimer(Window* window, const char* name, int interval, Untrappe
     auto* timer = new QTimer(window);
     timer->setObjectName(QLatin1String(name));
     timer->setInterval(interval);
-    QObject::connect(timer, &QTimer::timeout, window,
-                     [window, handler, &untrapped] { untrapped.guard([&] { (window->*handler)(); }); });
+    onSignal(timer, &QTimer::timeout, window, untrapped, handler);
     return timer;
 }
 
@@ -23,6 +30,5 @@ QTimer* makeWindowTimer(Window* window, const char* name, int interval, Untrappe
 template <class Window>
 void onClick(QAbstractButton* button, Window* window, UntrappedErrors& untrapped, void (Window::*handler)())
 {
-    QObject::connect(button, &QAbstractButton::clicked, window,
-                     [window, handler, &untrapped] { untrapped.guard([&] { (window->*handler)(); }); });
+    onSignal(button, &QAbstractButton::clicked, window, untrapped, handler);
 }

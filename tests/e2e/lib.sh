@@ -50,6 +50,11 @@ start() {
   e2e_pids+=($!)
 }
 
+# now_ms: milliseconds since the epoch.
+now_ms() {
+  date +%s%3N
+}
+
 # title_pattern TITLE: the regular expression xdotool needs to match exactly this title ("Rensaro now?").
 title_pattern() {
   printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')"
@@ -59,9 +64,9 @@ title_pattern() {
 # It polls rather than using xdotool's --sync: a window that closes during a search (the splash,
 # say) makes xdotool die of an X error, and the next poll simply looks again.
 wait_window() {
-  local id deadline=$(( $(date +%s%3N) + ${2:-15} * 1000 )) pattern
+  local id deadline=$(( $(now_ms) + ${2:-15} * 1000 )) pattern
   pattern=$(title_pattern "$1")
-  while [ "$(date +%s%3N)" -lt "$deadline" ]; do
+  while [ "$(now_ms)" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) || true
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
@@ -111,11 +116,6 @@ wait_exit() {
     sleep 0.1
   done
   fail "process $1 still runs after $2 s"
-}
-
-# now_ms: milliseconds since the epoch.
-now_ms() {
-  date +%s%3N
 }
 
 # make_cells_picture FILE: a picture whose sixteen cells tell their own index by their red level.

@@ -1,4 +1,4 @@
-// Reads this process's memory figures from /proc, for the tests that show memory stays flat.
+// Reads this process's memory figures from /proc, for the tests and benchmarks that watch memory.
 #pragma once
 
 #include <fstream>
