@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "musicchooser.h"
 #include "picturechooser.h"
+#include "problembox.h"
 #include "prompter.h"
 #include "runtimeerror.h"
 #include "services.h"
@@ -24,13 +25,6 @@
 namespace {
 
 QString flag(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
-
-// A failure the player should know of, without losing the game: the error and what it concerns.
-void reportProblem(Prompter& prompter, const RuntimeError& error, const QString& subject)
-{
-    prompter.ask(error.description() + QLatin1String("\r\n\r\n") + subject, QStringLiteral("Error"),
-                 BoxIcon::Exclamation, BoxButtons::Ok);
-}
 
 } // namespace
 

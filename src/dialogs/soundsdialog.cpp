@@ -4,6 +4,7 @@
 #include "appinfo.h"
 #include "dialoglayout.h"
 #include "guardedhandlers.h"
+#include "problembox.h"
 #include "prompter.h"
 #include "runtimeerror.h"
 #include "services.h"
@@ -80,8 +81,7 @@ void SoundsDialog::sounds_ok_Click()
             m_services.settings.write(app, QStringLiteral("Sounds"), QLatin1String(key), box(key)->text());
     } catch (const RuntimeError& error) {
         // Not kept for the next run, but in effect for this one.
-        m_services.prompter.ask(error.description() + QLatin1String("\r\n\r\nThe sounds could not be saved."),
-                                QStringLiteral("Error"), BoxIcon::Exclamation, BoxButtons::Ok);
+        reportProblem(m_services.prompter, error, QStringLiteral("The sounds could not be saved."));
         for (const SoundRow& row : rows)
             m_v.*row.variable = box(row.box)->text();
         accept();
