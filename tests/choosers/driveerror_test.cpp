@@ -7,25 +7,7 @@
 
 namespace {
 
-struct Box {
-    QString text;
-    QString title;
-    BoxIcon icon;
-    BoxButtons buttons;
-};
-
-void expectBoxes(const FakePrompter& prompter, const std::vector<Box>& boxes)
-{
-    ASSERT_EQ(prompter.asked.size(), boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_EQ(prompter.asked[i].text, boxes[i].text) << i;
-        EXPECT_EQ(prompter.asked[i].title, boxes[i].title) << i;
-        EXPECT_EQ(prompter.asked[i].icon, boxes[i].icon) << i;
-        EXPECT_EQ(prompter.asked[i].buttons, boxes[i].buttons) << i;
-    }
-}
-
-const Box reportQuestion{QStringLiteral("Do you wan't to e-mail a bug report?"), QStringLiteral("Error trapping"),
+const AskedBox reportQuestion{QStringLiteral("Do you wan't to e-mail a bug report?"), QStringLiteral("Error trapping"),
                          BoxIcon::None, BoxButtons::YesNo};
 
 TEST(DriveErrorReport, TellsTheErrorAndOffersAMail)
@@ -33,7 +15,7 @@ TEST(DriveErrorReport, TellsTheErrorAndOffersAMail)
     struct Case {
         int error;
         BoxAnswer answer; // to the question, where there is one
-        std::vector<Box> boxes;
+        std::vector<AskedBox> boxes;
         bool mailed;
     };
     const Case cases[] = {
@@ -97,7 +79,7 @@ TEST_P(DriveChange, AFailureIsToldAndTheListsStay)
     chooseDrive(chooser->driveList(), at("usb"));
 
     const QString title = hasReport() ? QStringLiteral("Runtime error 71") : app->edition().choosers.errorTitle;
-    std::vector<Box> boxes{{QStringLiteral("Disk not ready"), title, BoxIcon::Error, BoxButtons::Ok}};
+    std::vector<AskedBox> boxes{{QStringLiteral("Disk not ready"), title, BoxIcon::Error, BoxButtons::Ok}};
     if (hasReport())
         boxes.push_back(reportQuestion);
     expectBoxes(prompter, boxes);

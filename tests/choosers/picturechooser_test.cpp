@@ -229,11 +229,8 @@ TEST_P(PictureChooserTest, APreviewThatFailsIsToldAndTheChooserStays)
         prompter.expect(BoxAnswer::Ok);
         selectFile(chooser->fileList(), QLatin1String(c.file));
         settle(*chooser);
-        ASSERT_EQ(prompter.asked.size(), 1u) << c.file;
-        EXPECT_EQ(prompter.asked[0].text, c.text);
-        EXPECT_EQ(prompter.asked[0].title, c.title);
-        EXPECT_EQ(prompter.asked[0].icon, c.icon);
-        EXPECT_EQ(prompter.asked[0].buttons, BoxButtons::Ok);
+        SCOPED_TRACE(c.file);
+        expectBoxes(prompter, {{c.text, c.title, c.icon, BoxButtons::Ok}});
         EXPECT_EQ(previewColour(*chooser), shown) << "the preview keeps what it showed";
         prompter.asked.clear();
     }

@@ -37,3 +37,15 @@ public:
 private:
     std::deque<BoxAnswer> m_answers;
 };
+
+// Checks that the boxes asked were these, in this order.
+inline void expectBoxes(const FakePrompter& prompter, const std::vector<AskedBox>& boxes)
+{
+    ASSERT_EQ(prompter.asked.size(), boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(prompter.asked[i].text, boxes[i].text) << i;
+        EXPECT_EQ(prompter.asked[i].title, boxes[i].title) << i;
+        EXPECT_EQ(prompter.asked[i].icon, boxes[i].icon) << i;
+        EXPECT_EQ(prompter.asked[i].buttons, boxes[i].buttons) << i;
+    }
+}
