@@ -3,23 +3,31 @@
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Everything the game needs to build, run and be tested, by Debian package name.
-kivandi_packages=(
+# What building and playing the game needs, by Debian package name.
+game_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
-  googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev python3
+)
+# A virtual X server and a screenshot, for running the game where there is no display.
+virtual_display_packages=(xvfb xauth x11-utils imagemagick)
+# What the test suite needs besides: test frameworks, the programs the tests call (xdotool, mount,
+# the desktop-file and AppStream validators, dpkg-shlibdeps for the package) and a window manager.
+test_packages=(
+  googletest libgtest-dev
+  "${virtual_display_packages[@]}" xdotool
+  mount desktop-file-utils appstream dpkg-dev
 )
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_missing_packages PACKAGE...: installs those of the packages that are not installed yet.
 install_missing_packages() {
   local missing=()
-  for pkg in "${kivandi_packages[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -28,12 +36,13 @@ install_missing_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]: configures (once) and builds the whole project in DIR.
+# build_project DIR TARGET [cmake options...]: configures DIR and builds TARGET there ("all", or "game"
+# for the programs and their data alone).
 build_project() {
-  local dir=$1
-  shift
+  local dir=$1 target=$2
+  shift 2
   cmake -S "$repo_root" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+  cmake --build "$dir" --target "$target" -j"$(nproc)"
 }
 
 # Starts a private X server and sets DISPLAY; it ends with the calling shell.
