@@ -45,7 +45,7 @@ protected:
     }
 
     const Edition& edition() const { return *GetParam(); }
-    bool english() const { return edition().keyboardPlay; }
+    bool english() const { return &edition() == &englishEdition(); }
     QString in(const char* relative) const { return install.path() + QLatin1String(relative); }
 
     void writePicture(const QString& relative, const char* format) const

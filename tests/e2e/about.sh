@@ -9,26 +9,27 @@ program=$1 title=$2 about_title=$3 edition=$4 prefix=$5
 start "$program"
 game=${e2e_pids[-1]}
 main=$(wait_window "$title")
-sleep 0.5
 
 press "$main" ctrl+a
 about=$(wait_window "$about_title" 5)
-first=$(shot "$about" "$prefix-about-first")
-sleep 2.5
-later=$(shot "$about" "$prefix-about-later")
-# The slide show has moved on: the background is another picture.
-difference=$(compare -metric AE "$first" "$later" null: 2>&1 || true)
-[ "${difference%% *}" -gt 10000 ] || fail "the slide show stands still ($difference pixels differ)"
+first=$(painted_shot "$about" "$prefix-about-first")
+# slide_moved_on: whether the background is another picture than at first.
+slide_moved_on() {
+  later=$(shot "$about" "$prefix-about-later")
+  difference=$(compare -metric AE "$first" "$later" null: 2>&1 || true)
+  [ "${difference%% *}" -gt 10000 ]
+}
+within 5 slide_moved_on || fail "the slide show stands still ($difference pixels differ)"
 echo "About shown; the slide show moved on ($difference pixels differ)"
 
 press "$about" Escape
-sleep 0.5
 if [ "$edition" = danish ]; then
+  # Nothing to wait for where nothing should happen: give Esc the time it would take to close About.
+  sleep 0.5
   window_shown "$about_title" || fail "Esc closed the Danish About"
   press "$about" Return
-  sleep 0.5
 fi
-! window_shown "$about_title" || fail "About is still shown"
+within 5 window_gone "$about_title" || fail "About is still shown"
 echo "About closed"
 
 if [ "$edition" = english ]; then

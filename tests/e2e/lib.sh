@@ -55,6 +55,17 @@ now_ms() {
   date +%s%3N
 }
 
+# within SECONDS CHECK...: runs a check again and again until it holds, for at most SECONDS;
+# fails as the check does. Tests wait for what they look for rather than for a fixed time.
+within() {
+  local deadline=$(( $(now_ms) + $1 * 1000 ))
+  shift
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # title_pattern TITLE: the regular expression xdotool needs to match exactly this title ("Rensaro now?").
 title_pattern() {
   printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')"
@@ -92,12 +103,29 @@ window_shown() {
   [ -n "$(xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null)" ]
 }
 
+# window_gone TITLE: whether no visible window has this title.
+window_gone() {
+  ! window_shown "$1"
+}
+
 # shot WINDOW NAME: saves a screenshot of a window, into KIVANDI_SHOTS when set, and prints its path.
 shot() {
   local dir=${KIVANDI_SHOTS:-$e2e_home}
   mkdir -p "$dir"
   import -window "$1" "$dir/$2.png"
   echo "$dir/$2.png"
+}
+
+# painted_shot WINDOW NAME: a screenshot once the window has drawn itself (a window just shown may still
+# be one flat colour); prints its path.
+painted_shot() {
+  local path
+  for _ in $(seq 50); do
+    path=$(shot "$1" "$2")
+    [ "$(convert "$path" -format '%k' info:)" -gt 16 ] && break
+    sleep 0.1
+  done
+  echo "$path"
 }
 
 # visible_windows PID: the ids of the visible windows of a process.
@@ -140,15 +168,23 @@ piece_centre() {
 
 # read_board WINDOW: fills the array `shown` with the cell each piece shows, read from the screen.
 read_board() {
-  local screen=$e2e_home/board.png top x y red
+  local screen=$e2e_home/board.png top format= reds
   import -window "$1" "$screen"
   top=$(board_top "$1")
+  # One look at the screenshot reads the red level of all sixteen pieces.
+  for p in $(seq 0 15); do
+    format+="%[fx:int(255*p{$(( 8 + 56 * (p % 4) + 14 )),$(( top + 8 + 56 * (p / 4) + 14 ))}.r)] "
+  done
+  read -ra reds <<<"$(convert "$screen" -format "$format" info:)"
   shown=()
   for p in $(seq 0 15); do
-    x=$(( 8 + 56 * (p % 4) + 14 )) y=$(( top + 8 + 56 * (p / 4) + 14 ))
-    red=$(convert "$screen" -format "%[fx:int(255*p{$x,$y}.r)]" info:)
-    shown[$p]=$(( red / 16 ))
+    shown[$p]=$(( reds[p] / 16 ))
   done
+}
+
+# board_whole: whether `shown` has every piece in its own place.
+board_whole() {
+  [ "${shown[*]}" = "$(seq -s ' ' 0 15)" ]
 }
 
 # board_is_cells_picture: whether `shown` holds each of the sixteen cells once.

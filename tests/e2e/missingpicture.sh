@@ -25,12 +25,10 @@ rensaro_pid=$(xdotool getwindowpid "$rensaro")
 [ ! -e "$ini" ] || fail "Rensaro left the settings: $(cat "$ini")"
 shot "$rensaro" "$prefix-rensaro" >/dev/null
 press "$rensaro" Return
-for _ in $(seq 50); do kill -0 "$rensaro_pid" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$rensaro_pid" 2>/dev/null || fail "Rensaro did not end"
+within 5 eval '! kill -0 "$rensaro_pid" 2>/dev/null' || fail "Rensaro did not end"
 
 start "$program"
 main=$(wait_window "$title" 10)
-sleep 0.5
-colours=$(convert "$(shot "$main" "$prefix-next-start")" -crop 230x230+0+0 -format '%k' info:)
+colours=$(convert "$(painted_shot "$main" "$prefix-next-start")" -crop 230x230+0+0 -format '%k' info:)
 [ "$colours" -gt 500 ] || fail "the next start shows no picture ($colours colours)"
 echo "Error, Rensaro now?, Rensaro cleared the settings, and the next start shows the default picture"

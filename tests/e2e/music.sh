@@ -33,7 +33,7 @@ choose_and_ok() {
   eval "$(xdotool getwindowgeometry --shell "$options")"
   xdotool mousemove $(( X + $1 )) $(( Y + $2 )) click 1
   xdotool key Return
-  sleep 1
+  within 5 window_gone "$options_title" || fail "Options did not close on Enter"
 }
 
 # differing_pixels A B: how many pixels of two pictures differ.

@@ -24,11 +24,13 @@ xdotool mousemove $(( X + 60 )) $(( Y + 148 )) click 1
 xdotool key ctrl+a
 xdotool type --delay 5 "$picture"
 xdotool key Return
-sleep 1
-[ -z "$(visible_windows "$game" | grep -v "^$main\$")" ] || fail "the Options dialog is still open"
+within 5 eval '[ -z "$(visible_windows "$game" | grep -v "^$main\$")" ]' || fail "the Options dialog is still open"
 
-read_board "$main"
-board_is_cells_picture || fail "the board does not show the chosen picture: ${shown[*]}"
+# board_chosen: whether the main window shows the chosen picture.
+board_chosen() {
+  read_board "$main" && board_is_cells_picture
+}
+within 5 board_chosen || fail "the board does not show the chosen picture: ${shown[*]}"
 grep -qF "lastpicture=$picture" "$XDG_CONFIG_HOME/vmztkvpuzzle/vmztkvpuzzle.ini" || fail "the picture was not saved"
 shot "$main" "$prefix-new-picture" >/dev/null
 
@@ -36,7 +38,5 @@ kill "$game"
 wait "$game" || true
 start "$program"
 main=$(wait_window "$title" 10)
-sleep 0.3
-read_board "$main"
-board_is_cells_picture || fail "the next start does not show the chosen picture: ${shown[*]}"
+within 5 board_chosen || fail "the next start does not show the chosen picture: ${shown[*]}"
 echo "the chosen picture is played and found again after a restart"

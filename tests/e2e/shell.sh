@@ -19,17 +19,19 @@ echo "splash gave way to the main window after $waited ms"
 ! window_shown "$splash_title" || fail "the splash is still shown"
 
 # F3 opens the solution view right beside the main window; a click closes it.
+# other_window: finds a visible window of the game besides the main window, into `help`.
+other_window() {
+  help=$(visible_windows "$game" | grep -v "^$main\$" | head -1)
+  [ -n "$help" ]
+}
 press "$main" F3
-sleep 0.7
-help=$(visible_windows "$game" | grep -v "^$main\$" | head -1)
-[ -n "$help" ] || fail "no solution window"
+within 5 other_window || fail "no solution window"
 eval "$(xdotool getwindowgeometry --shell "$main")"; main_x=$X main_y=$Y main_w=$WIDTH
 eval "$(xdotool getwindowgeometry --shell "$help")"
 [ $(( X - main_x - main_w )) -ge -3 ] && [ $(( X - main_x - main_w )) -le 3 ] || fail "solution window at x=$X, main ends at $(( main_x + main_w ))"
 shot "$help" "$prefix-solution" >/dev/null
 xdotool mousemove $(( X + 30 )) $(( Y + 30 )) click 1
-sleep 0.5
-[ "$(visible_windows "$game" | wc -l)" -eq 1 ] || fail "the solution window did not close on a click"
+within 5 eval '[ "$(visible_windows "$game" | wc -l)" -eq 1 ]' || fail "the solution window did not close on a click"
 
 # A second copy says so and ends; the first goes on.
 start "$program"
@@ -42,11 +44,14 @@ wait_exit "$second" 5
 kill -0 "$game" || fail "the first copy ended too"
 
 # Ctrl+Q: the closing animation, then the program ends by itself.
+# ending_shown: finds the closing animation, into `ending`.
+ending_shown() {
+  ending=$(visible_windows "$game" | grep -v "^$main\$" | head -1)
+  [ -n "$ending" ]
+}
 press "$main" ctrl+q
-sleep 1
-ending=$(visible_windows "$game" | head -1)
-[ -n "$ending" ] || fail "no closing animation"
-shot "$ending" "$prefix-ending" >/dev/null
+within 3 ending_shown || fail "no closing animation"
+painted_shot "$ending" "$prefix-ending" >/dev/null
 wait_exit "$game" 8
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
 echo "closing animation shown; the program ended with status 0"

@@ -12,7 +12,6 @@ printf '[Options]\nLastpicture=%s\nMusicon=False\n' "$picture" > "$XDG_CONFIG_HO
 
 start "$program"
 window=$(wait_window "$title")
-sleep 0.5
 
 keys=(1 2 3 4 q w e r a s d f z x c v)
 # choose PIECE: picks a piece as a player would, by its key or by a click on it.
@@ -26,8 +25,12 @@ choose() {
   fi
 }
 
-read_board "$window"
-board_is_cells_picture || fail "the board does not show the test picture: ${shown[*]}"
+# board_dealt: whether the board shows the picture, shuffled.
+board_dealt() {
+  read_board "$window" && board_is_cells_picture && ! board_whole
+}
+
+within 5 board_dealt || fail "the board does not show the test picture shuffled: ${shown[*]}"
 swaps=0
 for i in $(seq 0 15); do
   [ "${shown[$i]}" -eq "$i" ] && continue
@@ -41,21 +44,15 @@ for i in $(seq 0 15); do
     break
   done
 done
-[ "$swaps" -ge 1 ] || fail "the board was not shuffled"
 
 done_window=$(wait_window "$completion_title" 10)
-sleep 0.3
-echo "solved by $mode with $swaps swaps; completion window: $(shot "$done_window" "$shot_name")"
+echo "solved by $mode with $swaps swaps; completion window: $(painted_shot "$done_window" "$shot_name")"
 
 # Enter closes the completion window; F2 deals a new game of the same picture.
 press "$done_window" Return
-sleep 0.5
-! window_shown "$completion_title" || fail "the completion window is still open"
+within 5 window_gone "$completion_title" || fail "the completion window is still open"
 read_board "$window"
-[ "${shown[*]}" = "$(seq -s ' ' 0 15)" ] || fail "the board is not whole after the last swap: ${shown[*]}"
+board_whole || fail "the board is not whole after the last swap: ${shown[*]}"
 press "$window" F2
-sleep 0.5
-read_board "$window"
-board_is_cells_picture || fail "the new game does not show the picture: ${shown[*]}"
-[ "${shown[*]}" != "$(seq -s ' ' 0 15)" ] || fail "F2 did not shuffle the board"
+within 5 board_dealt || fail "F2 did not deal a new game of the picture: ${shown[*]}"
 echo "F2 dealt a new game: ${shown[*]}"

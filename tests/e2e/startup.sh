@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 start "$1"
 window=$(wait_window "$2")
-sleep 0.5
-picture=$(shot "$window" "$3")
+picture=$(painted_shot "$window" "$3")
 
 # The board shows the default picture: many colours, not an empty grey window.
 colours=$(convert "$picture" -crop 230x230+0+0 -format '%k' info:)

@@ -282,10 +282,11 @@ TEST_P(AboutTest, EnterPressesOkAndEscOnlyInTheEnglishEdition)
     EXPECT_TRUE(window->Tid()->isActive());
 }
 
-TEST_P(AboutTest, ASecondAboutCommandBringsTheOpenModelessWindowForward)
+// A modal About window blocks the main window, so only a modeless one meets a second About command.
+class ModelessAboutTest : public AboutTest {};
+
+TEST_P(ModelessAboutTest, ASecondAboutCommandBringsTheOpenModelessWindowForward)
 {
-    if (design().modal)
-        GTEST_SKIP() << "the modal window blocks the main window";
     load();
     whileAboutOpen([](AboutWindow& open) { open.Slide_timer_Timer(); });
     const QPointer<AboutWindow> first = about;
@@ -317,10 +318,10 @@ TEST_P(AboutTest, TheLinksAndThePictureButtonAskTheShell)
     }
 }
 
-TEST_P(AboutTest, ThePictureTextPathWithBlanksArrivesAsOneUnquotedArgument)
+class PictureTextAboutTest : public AboutTest {};
+
+TEST_P(PictureTextAboutTest, ThePictureTextPathWithBlanksArrivesAsOneUnquotedArgument)
 {
-    if (!design().pictureTextButton)
-        GTEST_SKIP() << "no picture-text button in this edition";
     const QString folder = install.path() + QStringLiteral("/Kivandi Games/My Puzzle");
     ASSERT_TRUE(QDir().mkpath(folder));
     load();
@@ -363,5 +364,10 @@ TEST_P(AboutTest, ALeftPressOnAFreeSpotMovesTheEnglishWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AboutTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);
+INSTANTIATE_TEST_SUITE_P(Modeless, ModelessAboutTest,
+                         ::testing::ValuesIn(editionsWith([](const Edition& e) { return !e.about.modal; })), editionName);
+INSTANTIATE_TEST_SUITE_P(PictureText, PictureTextAboutTest,
+                         ::testing::ValuesIn(editionsWith([](const Edition& e) { return e.about.pictureTextButton; })),
+                         editionName);
 
 } // namespace

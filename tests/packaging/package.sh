@@ -24,8 +24,8 @@ done
 echo "package contents: $(wc -l <<<"$contents") entries, $(du -h "$deb" | cut -f1)"
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "not root: the package is not installed here"
-  exit 0
+  echo "not root: installing the package needs root"
+  exit 77
 fi
 dpkg-query -W kivandi >/dev/null 2>&1 && fail "kivandi is already installed; not touching it"
 apt-get install -y -qq "$(realpath "$deb")" >/dev/null
