@@ -12,12 +12,12 @@ game_packages=(
 )
 # A virtual X server and a screenshot, for running the game where there is no display.
 virtual_display_packages=(xvfb xauth x11-utils imagemagick)
-# What the test suite needs besides: test frameworks, the programs the tests call (xdotool, mount,
-# the desktop-file and AppStream validators, dpkg-shlibdeps for the package) and a window manager.
+# What the test suite needs besides: the test frameworks, and the programs the tests call (xdotool,
+# awk, mount, the desktop-file and AppStream validators, dpkg-shlibdeps for the package).
 test_packages=(
   googletest libgtest-dev
   "${virtual_display_packages[@]}" xdotool
-  mount desktop-file-utils appstream dpkg-dev
+  mawk mount desktop-file-utils appstream dpkg-dev
 )
 
 as_root() {
