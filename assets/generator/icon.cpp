@@ -54,7 +54,7 @@ bool writeIcons(const QDir& iconsRoot)
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         if (!iconsRoot.mkpath(folder)
-            || !drawIcon(size).save(iconsRoot.filePath(folder + QStringLiteral("/org.example.kivandi.png"))))
+            || !drawIcon(size).save(iconsRoot.filePath(folder + QStringLiteral("/io.github.kivandi.png"))))
             return false;
     }
     return true;

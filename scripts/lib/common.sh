@@ -11,6 +11,7 @@ kivandi_packages=(
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev python3
+  lintian desktop-file-utils appstream dpkg-dev file # testing
 )
 
 as_root() {
