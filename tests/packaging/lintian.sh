@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as a distribution checks it: lintian finds no error and no warning. Informational
-# tags are shown, not failed on; the one override the package carries, with its reason, is
-# cmake/debian/lintian-overrides.
+# The Debian package as a distribution checks it: lintian finds no error and no warning. The one override
+# the package carries, with its reason, is cmake/debian/lintian-overrides. Informational tags are shown, not
+# failed on; those expected: binary-has-unneeded-section (CPack's strip keeps the toolchain's .comment
+# note), hardening-no-bindnow (not in Debian's default hardening either) and
+# package-contains-documentation-outside-usr-share-doc (the game opens its readme, picture notes and help
+# from its installation folder).
 # Usage: lintian.sh BUILD-DIR
 set -euo pipefail
 if ! command -v lintian >/dev/null; then
