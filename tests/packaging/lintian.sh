@@ -11,7 +11,8 @@ if ! command -v lintian >/dev/null; then
   echo "lintian is not installed: the package is not checked"
   exit 77
 fi
-deb=$(ls "$1"/kivandi_*.deb 2>/dev/null | head -1)
+# The newest: a build folder may still hold a package of an earlier version.
+deb=$(ls -t "$1"/kivandi_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || { echo "no package in $1 (scripts/test makes it with cpack)" >&2; exit 1; }
 lintian --fail-on error,warning --display-info "$deb"
 echo "lintian: no error, no warning in $(basename "$deb")"

@@ -3,7 +3,8 @@
 # installed game starts from its launcher, and the package is removed again.
 # Usage: package.sh BUILD-DIR
 source "$(dirname "$0")/../e2e/lib.sh"
-deb=$(ls "$1"/kivandi_*.deb 2>/dev/null | head -1)
+# The newest: a build folder may still hold a package of an earlier version.
+deb=$(ls -t "$1"/kivandi_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "no package in $1 (scripts/test makes it with cpack)"
 
 contents=$(dpkg --contents "$deb" | awk '{print $6}')
