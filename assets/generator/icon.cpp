@@ -20,12 +20,12 @@ QImage drawLargeIcon(int size)
     QPainterPath board;
     board.addRoundedRect(QRectF(8, 8, 240, 240), 28, 28);
     p.fillPath(board, QColor(40, 44, 64));
-    QLinearGradient sky(0, 24, 0, 232);
+    QLinearGradient sky(0, 18, 0, 238);
     sky.setColorAt(0, QColor(52, 80, 170));
     sky.setColorAt(0.55, QColor(250, 150, 90));
     sky.setColorAt(1, QColor(60, 140, 80));
     p.setClipPath(board);
-    const qreal cell = 52, gap = 4, origin = 24;
+    const qreal cell = 52, gap = 4, origin = 18; // the tiles centred on the board
     for (int i = 0; i < 16; ++i) {
         if (i == 6)
             continue; // the lifted tile is drawn last
@@ -34,7 +34,7 @@ QImage drawLargeIcon(int size)
     }
     p.setBrush(QColor(255, 220, 90));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(128, 132), 34, 34); // the sun across the tiles
+    p.drawEllipse(QPointF(128, 128), 34, 34); // the sun across the tiles
     p.setClipping(false);
 
     // The lifted tile, out of its place and marked with the small black circle.
