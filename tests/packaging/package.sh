@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package holds the game laid out as installed; as root it installs with apt, the
-# installed game starts from its launcher, and the package is removed again.
+# The Debian package holds the game laid out as installed, with its library dependencies worked out; as
+# root it installs with apt, both editions start from their launchers, and the package is removed again.
 # Usage: package.sh BUILD-DIR
 source "$(dirname "$0")/../e2e/lib.sh"
 # The newest: a build folder may still hold a package of an earlier version.
@@ -42,3 +42,6 @@ trap 'apt-get remove -y -qq kivandi >/dev/null; cleanup' EXIT
 start /usr/games/mosaro
 window=$(wait_window "Kivandi Mosaro" 10)
 echo "the installed game runs: $(shot "$window" installed-Mosaro)"
+start /usr/games/raredudoz
+wait_window "Kivandi Vozozodorodi" 10 >/dev/null
+echo "and so does its Danish edition"
