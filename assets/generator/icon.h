@@ -3,5 +3,5 @@
 
 #include <QDir>
 
-// Writes hicolor/<n>x<n>/apps/org.example.kivandi.png under `iconsRoot`.
+// Writes hicolor/<n>x<n>/apps/io.github.kivandi.png under `iconsRoot`.
 bool writeIcons(const QDir& iconsRoot);

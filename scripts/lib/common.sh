@@ -12,12 +12,13 @@ game_packages=(
 )
 # A virtual X server and a screenshot, for running the game where there is no display.
 virtual_display_packages=(xvfb xauth x11-utils imagemagick)
-# What the test suite needs besides: the test frameworks, and the programs the tests call (xdotool,
-# awk, mount, the desktop-file and AppStream validators, dpkg-shlibdeps for the package).
+# What the test suite needs besides: the test frameworks, the programs the tests call (xdotool,
+# awk, mount, the desktop-file and AppStream validators, lintian), and what cpack needs to work
+# out the package's library dependencies (dpkg-shlibdeps, file).
 test_packages=(
   googletest libgtest-dev
   "${virtual_display_packages[@]}" xdotool
-  mawk mount desktop-file-utils appstream dpkg-dev
+  mawk mount desktop-file-utils appstream lintian dpkg-dev file
 )
 
 as_root() {

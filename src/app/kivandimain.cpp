@@ -33,7 +33,7 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     useClassicFonts();
 
     const AppInfo app(QCoreApplication::applicationDirPath(), edition);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kivandi.") + edition.programName.toLower());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kivandi.") + edition.programName.toLower());
     QtPrompter prompter;
     QtShell shell;
     IniSettingsStore settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
@@ -63,8 +63,8 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     // window shows it, so its theme search and decoding wait until the splash is on its way to the screen.
     QTimer::singleShot(0, [&app] {
         QApplication::setWindowIcon(QIcon::fromTheme(
-            QStringLiteral("org.example.kivandi"),
-            QIcon(app.path(QStringLiteral("\\icons\\hicolor\\256x256\\apps\\org.example.kivandi.png")))));
+            QStringLiteral("io.github.kivandi"),
+            QIcon(app.path(QStringLiteral("\\icons\\hicolor\\256x256\\apps\\io.github.kivandi.png")))));
     });
     return QApplication::exec();
 }
