@@ -170,19 +170,21 @@ QImage moonlitLake()
                                   {{0.0, QColor(10, 15, 50)}, {0.6, QColor(40, 50, 120)}, {1.0, QColor(200, 120, 110)}}));
     p.fillRect(QRect(0, 0, kSide, 360), linear({0, 0}, {W, 0}, {{0.0, QColor(60, 20, 90, 80)}, {1.0, QColor(0, 60, 90, 60)}}));
     stars(p, QRectF(0, 0, W, 280), 220, rng, 2.5);
-    glow(p, {180, 120}, 110, QColor(220, 230, 255, 120));
+    // The crescent moon stands where the closing animation draws its circle and points its arrow.
+    const QPointF moon(440, 104);
+    glow(p, moon, 90, QColor(220, 230, 255, 130));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 245, 220));
-    p.drawEllipse(QPointF(180, 120), 40, 40);
-    p.setBrush(QColor(30, 35, 85));
-    p.drawEllipse(QPointF(198, 110), 36, 36);
+    p.drawEllipse(moon, 25, 25);
+    p.setBrush(QColor(28, 34, 84));
+    p.drawEllipse(moon + QPointF(11, -8), 22, 22);
 
-    cloud(p, {520, 180}, 170, QColor(110, 110, 170, 120), QColor(40, 40, 90, 120), rng);
-    cloud(p, {400, 70}, 110, QColor(90, 90, 150, 100), QColor(30, 30, 80, 100), rng);
+    cloud(p, {560, 190}, 150, QColor(110, 110, 170, 120), QColor(40, 40, 90, 120), rng);
+    cloud(p, {95, 85}, 150, QColor(90, 90, 150, 110), QColor(30, 30, 80, 100), rng);
     // A shooting star.
-    p.setPen(QPen(linear({470, 40}, {570, 95}, {{0.0, QColor(255, 255, 255, 0)}, {1.0, QColor(255, 255, 240, 230)}}), 2.5,
+    p.setPen(QPen(linear({200, 40}, {300, 95}, {{0.0, QColor(255, 255, 255, 0)}, {1.0, QColor(255, 255, 240, 230)}}), 2.5,
                   Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(470, 40), QPointF(570, 95));
+    p.drawLine(QPointF(200, 40), QPointF(300, 95));
     p.setPen(Qt::NoPen);
 
     p.end();
