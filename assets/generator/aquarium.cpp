@@ -1,4 +1,5 @@
 // Puzzle picture of a lively aquarium: fish, plants, a castle and bubbles.
+#include "aboutbands.h"
 #include "scenes.h"
 #include "scenery.h"
 
@@ -82,7 +83,7 @@ QImage aquarium()
     Rng rng(707);
 
     p.fillRect(img.rect(), linear({0, 0}, {0, W}, {{0.0, QColor(110, 215, 220)}, {0.55, QColor(30, 110, 170)}, {1.0, QColor(10, 40, 90)}}));
-    p.fillRect(img.rect(), linear({0, 0}, {W, 0}, {{0.0, QColor(40, 160, 60, 60)}, {1.0, QColor(40, 0, 120, 60)}}));
+    p.fillRect(img.rect(), linear({0, 0}, {W, 0}, {{0.0, QColor(40, 160, 60, 120)}, {1.0, QColor(40, 0, 120, 120)}}));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 6; ++i) {
         const double x = 60 + i * 110 + rng.uniform(-20, 20);
@@ -90,6 +91,7 @@ QImage aquarium()
         p.drawPolygon(QPolygonF{{x, 0}, {x + 40, 0}, {x - 40, 520}, {x - 110, 520}});
     }
     ripples(p, QRectF(0, 0, W, 30), 80, QColor(255, 255, 255), rng);
+    glow(p, {70, 10}, 110, QColor(255, 255, 220, 200));
 
     // Sand with many-coloured pebbles.
     p.setBrush(linear({0, 540}, {0, W}, {{0.0, QColor(230, 200, 140)}, {1.0, QColor(170, 130, 80)}}));
@@ -156,5 +158,7 @@ QImage aquarium()
             p.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
             p.drawEllipse(QPointF(x + 10 * std::sin(i * 1.3), y - i * 38), r, r);
         }
+    p.end();
+    settleAboutBands(img);
     return img;
 }

@@ -1,4 +1,5 @@
 // Puzzle pictures of open country: mountains, fields, an autumn forest, a snowy night.
+#include "aboutbands.h"
 #include "scenes.h"
 #include "scenery.h"
 
@@ -85,6 +86,8 @@ QImage alpineSunset()
     house(p, QRectF(430, 545, 80, 55), QColor(150, 90, 60), QColor(110, 40, 40), QColor(255, 210, 110));
     glow(p, {445, 565}, 30, QColor(255, 200, 100, 90));
     flowerDots(p, QRectF(260, 580, 330, 60), 90, 300, 420, rng);
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -98,12 +101,14 @@ QImage morningFields()
     // Soft sky: text is written over the top, so it stays gentle.
     p.fillRect(img.rect(), linear({0, 0}, {0, 290},
                                   {{0.0, QColor(120, 160, 215)}, {0.6, QColor(215, 200, 215)}, {1.0, QColor(255, 215, 175)}}));
-    p.fillRect(QRect(0, 0, kSide, 290), linear({0, 0}, {W, 0}, {{0.0, QColor(255, 170, 190, 70)}, {1.0, QColor(80, 120, 200, 40)}}));
+    p.fillRect(QRect(0, 0, kSide, 290), linear({0, 0}, {W, 0}, {{0.0, QColor(255, 150, 120, 170)}, {1.0, QColor(60, 100, 200, 150)}}));
     glow(p, {420, 270}, 220, QColor(255, 235, 190, 180));
     for (auto [x, y, w] : {std::tuple{110.0, 60.0, 200.0}, {480.0, 90.0, 240.0}, {300.0, 160.0, 160.0},
                            {600.0, 190.0, 120.0}, {60.0, 200.0, 130.0}})
         cloud(p, {x, y}, w, QColor(255, 240, 235, 150), QColor(200, 180, 210, 110), rng);
-    for (auto [x, y, s] : {std::tuple{250.0, 120.0, 14.0}, {275.0, 110.0, 10.0}, {540.0, 220.0, 12.0}})
+    glow(p, {400, 55}, 90, QColor(255, 245, 210, 220));
+    for (auto [x, y, s] : {std::tuple{250.0, 120.0, 14.0}, {275.0, 110.0, 10.0}, {540.0, 220.0, 12.0},
+                           {60.0, 50.0, 16.0}, {90.0, 70.0, 12.0}, {115.0, 45.0, 10.0}})
         bird(p, {x, y}, s, QColor(110, 100, 130));
 
     p.setPen(Qt::NoPen);
@@ -160,6 +165,8 @@ QImage morningFields()
         p.setBrush(QColor(40, 20, 20));
         p.drawEllipse(at, r * 0.3, r * 0.3);
     }
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -245,6 +252,8 @@ QImage autumnForest()
     p.drawRect(QRectF(500, 540, 120, 8));
     p.drawRect(QRectF(510, 560, 8, 40));
     p.drawRect(QRectF(600, 560, 8, 40));
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -317,5 +326,7 @@ QImage winterNight()
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 120; ++i)
         p.drawEllipse(QPointF(rng.uniform(0, W), rng.uniform(0, W)), 1.5, 1.5);
+    p.end();
+    settleAboutBands(img);
     return img;
 }

@@ -1,4 +1,5 @@
 // Puzzle pictures made of patterns: mosaic, stained glass, chequers, seed spiral, quilt.
+#include "aboutbands.h"
 #include "scenes.h"
 #include "paint.h"
 #include "rng.h"
@@ -66,6 +67,8 @@ QImage triangleMosaic()
     p.setPen(QPen(QColor(60, 40, 10), 3));
     p.setBrush(radial(centre, 80, {{0.0, QColor(255, 245, 170)}, {1.0, QColor(220, 150, 30)}}));
     p.drawPolygon(starShape(centre, 80, 34, 8, 0.2));
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -132,6 +135,8 @@ QImage stainedGlass()
     QPainter p;
     beginPainting(p, img);
     glow(p, {90, 60}, 360, QColor(255, 255, 230, 70));
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -168,6 +173,8 @@ QImage chequerWave()
     QPainter p;
     beginPainting(p, img);
     glow(p, lens - QPointF(80, 80), 180, QColor(255, 255, 255, 60));
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -176,8 +183,9 @@ QImage seedSpiral()
     QImage img = newCanvas();
     QPainter p;
     beginPainting(p, img);
-    const QPointF centre(300, 340);
+    const QPointF centre(390, 320);
     p.fillRect(img.rect(), radial(centre, 520, {{0.0, QColor(60, 30, 20)}, {0.5, QColor(20, 30, 60)}, {1.0, QColor(5, 5, 20)}}));
+    p.fillRect(img.rect(), linear({0, 0}, {W, 0}, {{0.0, QColor(140, 40, 20, 150)}, {1.0, QColor(20, 60, 160, 150)}}));
 
     // Seeds placed at the golden angle, as in a sunflower head.
     const double golden = kPi * (3 - std::sqrt(5.0));
@@ -192,11 +200,13 @@ QImage seedSpiral()
             continue;
         const double hue = degreesAround(at.x(), at.y(), centre) + r * 0.35;
         const double size = spacing * (0.42 + 0.1 * std::sin(r / 25.0));
-        const QColor c = hsl(hue, 0.85, 0.5 + 0.12 * std::cos(r / 40.0));
+        const QColor c = hsl(hue, 1.0, 0.55 + 0.12 * std::cos(r / 40.0));
         p.setBrush(radial(at - QPointF(size * 0.35, size * 0.35), size * 1.4, {{0.0, c.lighter(160)}, {0.6, c}, {1.0, c.darker(170)}}));
         p.drawEllipse(at, size, size);
     }
     glow(p, centre, 70, QColor(255, 240, 180, 220));
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -268,5 +278,7 @@ QImage hexQuilt()
             p.setBrush(Qt::NoBrush);
             p.drawPolygon(starShape(c, r - 7, r - 7, 6, kPi / 2));
         }
+    p.end();
+    settleAboutBands(img);
     return img;
 }

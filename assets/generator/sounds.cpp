@@ -145,18 +145,25 @@ Sound help()
     return s;
 }
 
-// Farewell: a gentle falling line over a low, fading chord.
+// Farewell: a gentle falling line over a low chord, a softer answer, and a last note with a bell that
+// lands as the closing animation turns to its heart (2.65 s in); the whole lasts about four seconds.
 Sound farewell()
 {
-    Sound s(2.5);
+    Sound s(4.0);
     const struct {
         double at, length;
         const char *note;
-    } line[] = {{0.0, 0.3, "G5"}, {0.35, 0.3, "E5"}, {0.7, 0.3, "D5"}, {1.05, 0.9, "C5"}};
+    } line[] = {{0.0, 0.3, "G5"}, {0.35, 0.3, "E5"}, {0.7, 0.3, "D5"}, {1.05, 0.6, "C5"},
+                {1.8, 0.3, "E5"}, {2.15, 0.35, "D5"}, {2.65, 0.75, "C5"}};
     for (const auto &n : line)
         s.add(flute(n.at, n.note, n.length, 0.3));
+    s.add(bell(2.65, "C6", 0.12, 0.5));
     for (const char *note : {"C3", "G3", "E4"})
         s.add(pad(0.0, note, 1.6, 0.13));
+    for (const char *note : {"F3", "A3", "D4"})
+        s.add(pad(1.7, note, 0.8, 0.11));
+    for (const char *note : {"C3", "G3", "E4"})
+        s.add(pad(2.6, note, 0.7, 0.13));
     s.reverb(0.3, 1.0);
     return s;
 }

@@ -1,4 +1,5 @@
 // Puzzle picture of outer space: planets lit by a far sun, a comet, a galaxy and a rocket.
+#include "aboutbands.h"
 #include "scenes.h"
 #include "scenery.h"
 
@@ -163,5 +164,7 @@ QImage planets()
     p.setBrush(QColor(80, 160, 230));
     p.drawEllipse(QPointF(0, -8), 6, 6);
     p.restore();
+    p.end();
+    settleAboutBands(img);
     return img;
 }

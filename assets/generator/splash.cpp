@@ -27,12 +27,5 @@ QImage splash()
     reflect(img, waterTop, QColor(8, 12, 35), 0.6);
     beginPainting(p, img);
     ripples(p, QRectF(0, waterTop + 3, width, height - waterTop), 90, QColor(160, 170, 230), rng);
-
-    // Faint seams of a four by four puzzle over the whole scene.
-    p.setPen(QPen(QColor(255, 230, 180, 28), 1.5));
-    for (int i = 1; i < 4; ++i) {
-        p.drawLine(QPointF(width * i / 4.0, 0), QPointF(width * i / 4.0, height));
-        p.drawLine(QPointF(0, height * i / 4.0), QPointF(width, height * i / 4.0));
-    }
     return img;
 }

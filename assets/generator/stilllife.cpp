@@ -1,4 +1,5 @@
 // Puzzle pictures of close-up things: a flower bed, a fruit bowl, a billiard table.
+#include "aboutbands.h"
 #include "scenes.h"
 #include "scenery.h"
 
@@ -173,7 +174,8 @@ QImage flowerBed()
     p.fillRect(img.rect(), linear({0, 0}, {0, W},
                                   {{0.0, QColor(170, 210, 240)}, {0.15, QColor(190, 225, 170)}, {0.4, QColor(90, 160, 70)},
                                    {1.0, QColor(30, 80, 40)}}));
-    p.fillRect(img.rect(), linear({0, 0}, {W, 0}, {{0.0, QColor(255, 230, 120, 50)}, {1.0, QColor(0, 60, 120, 50)}}));
+    p.fillRect(img.rect(), linear({0, 0}, {W, 0}, {{0.0, QColor(255, 230, 120, 110)}, {1.0, QColor(0, 60, 120, 110)}}));
+    glow(p, {590, 30}, 120, QColor(255, 250, 200, 230));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 170, 110));
     p.drawPath(ridge(W, 110, 40, 120, 160, 405));
@@ -207,6 +209,8 @@ QImage flowerBed()
     p.drawEllipse(QPointF(432, 600), 5, 5);
     for (auto [dx, dy] : {std::pair{-5.0, -4.0}, {-3.0, 4.0}, {3.0, -3.0}})
         p.drawEllipse(QPointF(420 + dx, 600 + dy), 2.2, 2.2);
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -343,6 +347,8 @@ QImage fruitBowl()
     p.drawPolygon(QPolygonF{{360, 610}, {470, 590}, {470, 600}, {365, 616}});
     p.setBrush(QColor(60, 40, 30));
     p.drawRect(QRectF(470, 586, 50, 14));
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -388,5 +394,7 @@ QImage billiards()
         const QPointF c(80 + (i % 4) * 160 + rng.uniform(-25, 25), 80 + (i / 4) * 160 + rng.uniform(-25, 25));
         poolBall(p, c, 30, order[i]);
     }
+    p.end();
+    settleAboutBands(img);
     return img;
 }

@@ -1,4 +1,5 @@
 // Puzzle pictures with people's places: a city at night, a harbour town, balloons over a valley.
+#include "aboutbands.h"
 #include "scenes.h"
 #include "scenery.h"
 
@@ -162,6 +163,8 @@ QImage cityNight()
     boat(p, {500, 590}, 90, QColor(200, 60, 50), QColor(240, 220, 170));
     glow(p, {495, 560}, 20, QColor(255, 220, 130, 160));
     ripples(p, QRectF(340, 490, 300, 150), 70, QColor(255, 200, 120), rng);
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -224,6 +227,8 @@ QImage harbourTown()
     for (auto [x, y, len, hue] : {std::tuple{120.0, 560.0, 90.0, 0.0}, {300.0, 545.0, 70.0, 210.0},
                                   {450.0, 590.0, 120.0, 50.0}, {580.0, 540.0, 60.0, 130.0}, {200.0, 625.0, 80.0, 280.0}})
         boat(p, {x, y}, len, hsl(hue, 0.75, 0.5), hsl(hue + 40, 0.3, 0.9));
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -275,5 +280,7 @@ QImage balloons()
         balloon(p, b);
     for (auto [x, y, s] : {std::tuple{380.0, 270.0, 14.0}, {400.0, 260.0, 10.0}, {600.0, 40.0, 18.0}})
         bird(p, {x, y}, s, QColor(60, 60, 80));
+    p.end();
+    settleAboutBands(img);
     return img;
 }

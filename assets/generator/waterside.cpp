@@ -1,4 +1,5 @@
 // Puzzle pictures by the water: a seaside, a moonlit lake, a tropical island at sunset.
+#include "aboutbands.h"
 #include "scenes.h"
 #include "scenery.h"
 
@@ -156,6 +157,8 @@ QImage seaside()
     p.setBrush(QColor(80, 160, 80));
     for (int i = 0; i < 10; ++i)
         p.drawPolygon(QPolygonF{{10.0 + i * 6, 640}, {16.0 + i * 6, 640}, {4.0 + i * 9, 575.0 + rng.uniform(0, 30)}});
+    p.end();
+    settleAboutBands(img);
     return img;
 }
 
@@ -168,21 +171,17 @@ QImage moonlitLake()
 
     p.fillRect(img.rect(), linear({0, 0}, {0, 360},
                                   {{0.0, QColor(10, 15, 50)}, {0.6, QColor(40, 50, 120)}, {1.0, QColor(200, 120, 110)}}));
-    p.fillRect(QRect(0, 0, kSide, 360), linear({0, 0}, {W, 0}, {{0.0, QColor(60, 20, 90, 80)}, {1.0, QColor(0, 60, 90, 60)}}));
+    p.fillRect(QRect(0, 0, kSide, 360), linear({0, 0}, {W, 0}, {{0.0, QColor(60, 20, 90, 150)}, {1.0, QColor(0, 60, 90, 130)}}));
     stars(p, QRectF(0, 0, W, 280), 220, rng, 2.5);
-    glow(p, {180, 120}, 110, QColor(220, 230, 255, 120));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 245, 220));
-    p.drawEllipse(QPointF(180, 120), 40, 40);
-    p.setBrush(QColor(30, 35, 85));
-    p.drawEllipse(QPointF(198, 110), 36, 36);
 
-    cloud(p, {520, 180}, 170, QColor(110, 110, 170, 120), QColor(40, 40, 90, 120), rng);
-    cloud(p, {400, 70}, 110, QColor(90, 90, 150, 100), QColor(30, 30, 80, 100), rng);
+    cloud(p, {560, 190}, 150, QColor(110, 110, 170, 120), QColor(40, 40, 90, 120), rng);
+    cloud(p, {95, 85}, 150, QColor(90, 90, 150, 110), QColor(30, 30, 80, 100), rng);
+    glow(p, {585, 55}, 26, QColor(255, 240, 200, 220));
+    glow(p, {250, 190}, 22, QColor(220, 235, 255, 220));
     // A shooting star.
-    p.setPen(QPen(linear({470, 40}, {570, 95}, {{0.0, QColor(255, 255, 255, 0)}, {1.0, QColor(255, 255, 240, 230)}}), 2.5,
+    p.setPen(QPen(linear({200, 40}, {300, 95}, {{0.0, QColor(255, 255, 255, 0)}, {1.0, QColor(255, 255, 240, 230)}}), 2.5,
                   Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(470, 40), QPointF(570, 95));
+    p.drawLine(QPointF(200, 40), QPointF(300, 95));
     p.setPen(Qt::NoPen);
 
     p.end();
@@ -200,6 +199,7 @@ QImage moonlitLake()
     const QRectF lake(0, 370, W, 270);
     p.fillRect(lake, linear(lake.topLeft(), lake.bottomLeft(),
                             {{0.0, QColor(150, 100, 120)}, {0.3, QColor(40, 50, 110)}, {1.0, QColor(10, 15, 45)}}));
+    p.fillRect(lake, linear({0, 0}, {W, 0}, {{0.0, QColor(110, 60, 130, 90)}, {0.6, QColor(20, 90, 120, 90)}, {1.0, QColor(150, 90, 50, 90)}}));
     ripples(p, QRectF(130, 380, 110, 240), 90, QColor(255, 245, 210), rng);
     ripples(p, lake, 120, QColor(140, 150, 220), rng);
 
@@ -218,7 +218,8 @@ QImage moonlitLake()
     p.drawRect(QRectF(526, 480, 5, 55));
     glow(p, {528, 478}, 35, QColor(255, 210, 120, 200));
     // Water lilies.
-    for (auto [x, y, r] : {std::tuple{240.0, 560.0, 16.0}, {290.0, 590.0, 20.0}, {200.0, 610.0, 14.0}, {330.0, 545.0, 12.0}}) {
+    for (auto [x, y, r] : {std::tuple{240.0, 560.0, 16.0}, {290.0, 590.0, 20.0}, {200.0, 610.0, 14.0}, {330.0, 545.0, 12.0},
+                                {420.0, 600.0, 18.0}, {385.0, 575.0, 12.0}}) {
         p.setBrush(QColor(40, 90, 60));
         p.drawPie(QRectF(x - r, y - r * 0.45, 2 * r, r * 0.9), 20 * 16, 320 * 16);
         p.setBrush(QColor(250, 190, 220));
@@ -250,7 +251,18 @@ QImage moonlitLake()
     }
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 30; ++i)
-        glow(p, {rng.uniform(250, 640), rng.uniform(500, 620)}, rng.uniform(3, 7), QColor(220, 255, 120, 200));
+        glow(p, {rng.uniform(0, 640), rng.uniform(500, 620)}, rng.uniform(3, 7), QColor(220, 255, 120, 200));
+    p.end();
+    settleAboutBands(img);
+    // The crescent moon stands where the closing animation draws its circle and points its arrow; it keeps
+    // its light over the darkened sky.
+    beginPainting(p, img);
+    const QPointF moon(440, 104);
+    glow(p, moon, 60, QColor(220, 230, 255, 110));
+    p.setBrush(QColor(250, 245, 220));
+    p.drawEllipse(moon, 25, 25);
+    p.setBrush(QColor(26, 32, 80));
+    p.drawEllipse(moon + QPointF(11, -8), 22, 22);
     return img;
 }
 
@@ -317,5 +329,7 @@ QImage islandSunset()
     p.setBrush(QColor(120, 70, 40));
     p.drawPolygon(QPolygonF{{505, 505}, {605, 505}, {555, 460}});
     glow(p, {540, 520}, 25, QColor(255, 200, 90, 220));
+    p.end();
+    settleAboutBands(img);
     return img;
 }

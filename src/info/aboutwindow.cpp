@@ -47,18 +47,24 @@ QLabel* styleText(QLabel* label, const char* name, const QString& text, const QR
 }
 
 // Our faces are wider than the designer's, so a text that would be cut off gets room: a single
-// line widens to the right, a wrapped text grows upward and keeps its bottom edge.
+// line widens to the right, a wrapped text grows within the frame.
 void widenToFit(QLabel* label)
 {
     const QRect needed = label->fontMetrics().boundingRect(label->rect(), label->alignment(), label->text());
     label->resize(std::max(label->width(), needed.width()), label->height());
 }
 
-void growUpToFit(QLabel* label)
+// A wrapped text that needs more height first takes the room below it down to `lowest`, the frame's inner
+// edge, and only then grows upward, so that it stays clear of the text above it.
+void growToFit(QLabel* label, int lowest)
 {
     const int needed = label->heightForWidth(label->width());
-    if (needed > label->height())
-        label->setGeometry(label->geometry().adjusted(0, label->height() - needed, 0, 0));
+    if (needed <= label->height())
+        return;
+    QRect box = label->geometry();
+    box.setBottom(std::max(box.bottom(), std::min(lowest, box.top() + needed - 1)));
+    box.setTop(std::min(box.top(), box.bottom() - needed + 1));
+    label->setGeometry(box);
 }
 
 // A text that acts on a click (pressed and released on it) and keeps the press from moving the window.
@@ -153,10 +159,10 @@ void AboutWindow::build()
     m_backPic->setObjectName(QStringLiteral("about_back_pic"));
     m_backPic->setScaledContents(true);
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Image1"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(twipsRect(design.frame));
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("Image1"));
+    m_frame->setFrameShape(QFrame::Box);
+    m_frame->setGeometry(twipsRect(design.frame));
 
     const QFont textFont = designFont("MS Sans Serif", 13.5, true);
     QFont linkFont = textFont;
@@ -201,7 +207,7 @@ void AboutWindow::Form_Load()
     setWindowTitle(QStringLiteral("About ") + versionText(edition));
     m_trademark->setText(edition.version.trademark);
     m_copyright->setText(versionText(edition) + QLatin1Char(' ') + m_v.copyright_text);
-    growUpToFit(m_copyright);
+    growToFit(m_copyright, m_frame->geometry().bottom() - m_frame->frameWidth());
     // The slides' paths are worked out once: each is looked up on disk.
     m_slides = slidePictures(m_app);
     m_v.slide_picture = m_slides.value(0);

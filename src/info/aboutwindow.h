@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class AppInfo;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -51,6 +52,7 @@ private:
     QLabel* m_backPic = nullptr;
     QLabel* m_trademark = nullptr;
     QLabel* m_copyright = nullptr;
+    QFrame* m_frame = nullptr;
     QPushButton* m_ok = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -170,6 +171,42 @@ TEST_P(AboutTest, LayersColoursAndPointers)
                                                               text->text());
         EXPECT_TRUE(text->rect().contains(needed)) << text->objectName().toStdString() << " shows its whole text";
     }
+}
+
+// The lines a label draws, each as wide as its words, in the window's coordinates.
+QList<QRect> inkLines(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<QRect> lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        line.setPosition({0, y});
+        y += line.height();
+        lines << line.naturalTextRect().toAlignedRect().translated(label->pos());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// With our fonts a text may need more room than its designed box; what it draws must still stay clear of
+// the other texts, with a little space between, so that no two run together (the Danish e-mail address sits
+// beside the last, short line of the text above it).
+TEST_P(AboutTest, NoTextRunsIntoAnother)
+{
+    openDirectly();
+    std::vector<std::pair<QString, QRect>> inks;
+    for (const QLabel* text : about->findChildren<QLabel*>())
+        for (const QRect& line : inkLines(text))
+            inks.emplace_back(text->objectName(), line);
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size(); ++j)
+            EXPECT_TRUE(inks[i].first == inks[j].first || !inks[i].second.adjusted(-2, -2, 2, 2).intersects(inks[j].second))
+                << inks[i].first.toStdString() << " and " << inks[j].first.toStdString() << " run together";
 }
 
 TEST(SlideShow, NextSlideFollowsTheListAndWrapsAround)

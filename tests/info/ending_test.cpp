@@ -4,6 +4,9 @@
 #include "endingwindow.h"
 
 #include <QCloseEvent>
+#include <QFile>
+
+#include <sndfile.h>
 
 namespace {
 
@@ -76,6 +79,22 @@ TEST_P(EndingTest, ItCannotBeClosed)
     QCloseEvent close;
     QCoreApplication::sendEvent(ending.get(), &close);
     EXPECT_FALSE(close.isAccepted());
+}
+
+// The closing sound decides how long the animation runs: the shipped one lasts well past the change to the
+// heart, and not so long that the player waits.
+TEST(ClosingSound, OutlastsTheFirstSceneByAMoment)
+{
+    const QByteArray path = QByteArrayLiteral(KIVANDI_DATA_DIR "/sfx/end.wav");
+    if (!QFile::exists(QFile::decodeName(path)))
+        GTEST_SKIP() << "the game's sounds are not generated in " << KIVANDI_DATA_DIR;
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.constData(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    sf_close(file);
+    const double seconds = double(info.frames) / info.samplerate;
+    EXPECT_GE(seconds, 2.646 + 1.0);
+    EXPECT_LE(seconds, 5.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EndingTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);
