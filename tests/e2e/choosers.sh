@@ -65,7 +65,7 @@ sleep 1
 [ -z "$(visible_windows "$game" | grep -v "^$main\$")" ] || fail "Options is still open"
 read_board "$main"
 board_is_cells_picture || fail "the board does not show the Latin-1 picture: ${shown[*]}"
-grep -qF "lastpicture=$archive/$saved_name" "$ini" || fail "the picture was not saved as chosen: $(cat "$ini")"
+grep -qF "Lastpicture=$archive/$saved_name" "$ini" || fail "the picture was not saved as chosen: $(cat "$ini")"
 
 kill "$game"
 wait "$game" || true
