@@ -8,24 +8,27 @@
 #include <algorithm>
 
 namespace {
-// File systems that hold no player's files: the kernel's views, memory and runtime file systems,
-// and the read-only images that package systems mount (snaps).
+// File systems that hold no player's files.
 const QSet<QString> notStorage = {
-    "autofs",  "binfmt_misc", "bpf",      "cgroup",     "cgroup2",   "configfs",        "debugfs",
-    "devpts",  "devtmpfs",    "efivarfs", "erofs",      "fusectl",   "fuse.gvfsd-fuse", "fuse.portal",
-    "hugetlbfs", "mqueue",    "nsfs",     "overlay",    "proc",      "pstore",          "ramfs",
-    "rpc_pipefs", "securityfs", "selinuxfs", "squashfs", "sysfs",    "tmpfs",           "tracefs",
+    // the kernel's views
+    "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs", "efivarfs",
+    "fusectl", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore", "rpc_pipefs", "securityfs", "selinuxfs", "sysfs",
+    "tracefs",
+    // memory, containers and the desktop's runtime
+    "tmpfs", "ramfs", "overlay", "fuse.gvfsd-fuse", "fuse.portal",
+    // read-only images that package systems mount (snaps)
+    "squashfs", "erofs",
 };
 
 // Where removable media and a user's own mounts appear.
-const QStringList userPlaces = {"/media/", "/run/media/", "/mnt/", "/home/"};
+const QStringList userPlaces = {"/media", "/run/media", "/mnt", "/home"};
 // The system's own folders: a file system mounted there belongs to the system.
 const QStringList systemPlaces = {"/boot", "/dev", "/efi", "/etc", "/opt", "/proc", "/root", "/run", "/snap",
                                   "/srv", "/sys", "/tmp", "/usr", "/var"};
 
 bool isUnder(const QString& path, const QString& folder)
 {
-    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
 bool isUserStorage(const MountEntry& entry, const QString& home)
