@@ -177,14 +177,22 @@ void FolderList::addChildren(QTreeWidgetItem* parent, const QStringList& names)
     }
 }
 
-// Shows the current folder with as many of its subfolders below it as fit, and the tree from its left
-// edge, so that the folders above keep their icons and arrows.
+// Shows the current folder with as many of its subfolders below it as fit (one without subfolders in
+// the middle, among its neighbours), and the tree from its left edge, so that the folders above keep
+// their icons and arrows.
 void FolderList::showCurrent()
 {
+    // The column takes its width now rather than later, so that a scroll bar across, where one is
+    // needed, has taken its room before the rows are placed.
+    header()->resizeSections(QHeaderView::ResizeToContents);
+    updateGeometries();
     QTreeWidgetItem* current = currentItem();
-    if (current->childCount() > 0)
+    if (current->childCount() > 0) {
         scrollToItem(current->child(current->childCount() - 1));
-    scrollToItem(current);
+        scrollToItem(current);
+    } else {
+        scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    }
     horizontalScrollBar()->setValue(0);
 }
 
