@@ -91,6 +91,14 @@ int naturalCompare(QStringView a, QStringView b)
         return i < a.size() ? 1 : -1;
     return zeros;
 }
+
+using Keyed = std::pair<QString, QString>; // a name's case-folded form, and the name
+
+bool keyedBefore(const Keyed& a, const Keyed& b)
+{
+    const int order = naturalCompare(a.first, b.first);
+    return order != 0 ? order < 0 : a.second < b.second;
+}
 }
 
 QStringList readFolder(const QString& folder, EntryKind kind, const QString& pattern, const std::function<bool()>& stop)
@@ -116,14 +124,11 @@ QStringList readFolder(const QString& folder, EntryKind kind, const QString& pat
             names << pathFromNative(entry->d_name);
     }
     // Each name folded once, not at every comparison.
-    std::vector<std::pair<QString, QString>> keyed;
+    std::vector<Keyed> keyed;
     keyed.reserve(names.size());
     for (QString& name : names)
         keyed.emplace_back(name.toCaseFolded(), std::move(name));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int order = naturalCompare(a.first, b.first);
-        return order != 0 ? order < 0 : a.second < b.second;
-    });
+    std::sort(keyed.begin(), keyed.end(), keyedBefore);
     for (qsizetype i = 0; i < names.size(); ++i)
         names[i] = std::move(keyed[i].second);
     return names;
@@ -131,6 +136,5 @@ QStringList readFolder(const QString& folder, EntryKind kind, const QString& pat
 
 bool sortsBefore(const QString& a, const QString& b)
 {
-    const int order = naturalCompare(a.toCaseFolded(), b.toCaseFolded());
-    return order != 0 ? order < 0 : a < b;
+    return keyedBefore({a.toCaseFolded(), a}, {b.toCaseFolded(), b});
 }
