@@ -11,21 +11,21 @@ QString errorReportLink()
     return QStringLiteral("mailto:") + contactEmail() + QStringLiteral("?subject=Error report");
 }
 
-void reportDriveError(const RuntimeError& error, Prompter& prompter, Shell& shell)
+void reportDriveError(const RuntimeError& error, Prompter& prompter, Shell& shell, QWidget* owner)
 {
     if (error.number() == errnum::DeviceUnavailable) {
         prompter.ask(QStringLiteral("Insert a disk in the drive!"), QStringLiteral("Drive not ready!"), BoxIcon::None,
-                     BoxButtons::Ok);
+                     BoxButtons::Ok, owner);
         return;
     }
-    showErrorBox(error, QStringLiteral("Runtime error %1").arg(error.number()), prompter);
+    showErrorBox(error, QStringLiteral("Runtime error %1").arg(error.number()), prompter, owner);
     if (prompter.ask(QStringLiteral("Do you wan't to e-mail a bug report?"), QStringLiteral("Error trapping"),
-                     BoxIcon::None, BoxButtons::YesNo)
+                     BoxIcon::None, BoxButtons::YesNo, owner)
         == BoxAnswer::Yes)
         shell.openLink(errorReportLink());
 }
 
-void showErrorBox(const RuntimeError& error, const QString& title, Prompter& prompter)
+void showErrorBox(const RuntimeError& error, const QString& title, Prompter& prompter, QWidget* owner)
 {
-    prompter.ask(error.description(), title, BoxIcon::Error, BoxButtons::Ok);
+    prompter.ask(error.description(), title, BoxIcon::Error, BoxButtons::Ok, owner);
 }

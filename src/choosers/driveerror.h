@@ -7,13 +7,14 @@
 class Prompter;
 class RuntimeError;
 class Shell;
+class QWidget;
 
 // The mail link of an error report.
 QString errorReportLink();
 
 // The error-report handler: "Insert a disk" for a drive without a disk, else the error and the
-// offer of a report mail.
-void reportDriveError(const RuntimeError& error, Prompter& prompter, Shell& shell);
+// offer of a report mail. Its boxes go over the chooser that owns them.
+void reportDriveError(const RuntimeError& error, Prompter& prompter, Shell& shell, QWidget* owner);
 
-// Where there is no such handler: the error's own box.
-void showErrorBox(const RuntimeError& error, const QString& title, Prompter& prompter);
+// Where there is no such handler: the error's own box, over its owner.
+void showErrorBox(const RuntimeError& error, const QString& title, Prompter& prompter, QWidget* owner);

@@ -1,14 +1,13 @@
 // The drive list.
 #include "drivelist.h"
 
+#include "nativepath.h"
 #include "volumes.h"
 
 DriveList::DriveList(Volumes& volumes, QWidget* parent) : QComboBox(parent)
 {
-    for (const Volume& volume : volumes.list()) {
-        const QString shown = volume.name.isEmpty() ? volume.root : QStringLiteral("%1  [%2]").arg(volume.root, volume.name);
-        addItem(shown, volume.root);
-    }
+    for (const QString& root : volumes.list())
+        addItem(shownPath(root), root);
 }
 
 QString DriveList::drive() const

@@ -1,4 +1,4 @@
-// A chooser's drive list: the mounted volumes, each shown with its root and name; its value is a root.
+// A chooser's drive list: the drives, each shown by its root, which is its value.
 #pragma once
 
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include "drivelist.h"
 #include "filelist.h"
 #include "folderlist.h"
+#include "nativepath.h"
 #include "runtimeerror.h"
 #include "services.h"
 #include "typelist.h"
@@ -13,7 +14,6 @@
 #include "windowplacement.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +38,7 @@ FileChooser::FileChooser(QWidget* owner, const ChooserSetup& setup, const AppInf
     m_drives = placed(new DriveList(volumes, this), QLatin1String(setup.driveList));
 
     // The lists start where the program is.
-    m_folders->setPath(folderOr(QDir::currentPath(), QDir::rootPath()));
+    m_folders->setPath(folderOr(currentFolder(), QDir::rootPath()));
     m_files->setFolder(m_folders->path());
     m_drives->setDrive(volumes.volumeOf(m_folders->path()));
     handle(m_drives, &DriveList::currentIndexChanged, &FileChooser::driveChange);
@@ -108,9 +108,9 @@ void FileChooser::driveChange()
     } catch (const RuntimeError& error) {
         // The lists keep the folder they showed; the drive list keeps the drive just chosen.
         if (m_setup.driveErrorReport)
-            reportDriveError(error, m_services.prompter, m_services.shell);
+            reportDriveError(error, m_services.prompter, m_services.shell, this);
         else
-            showErrorBox(error, choosers().errorTitle, m_services.prompter);
+            showErrorBox(error, choosers().errorTitle, m_services.prompter, this);
     }
 }
 
@@ -126,7 +126,7 @@ QString FileChooser::folderOr(const QString& text, const QString& fallback) cons
 {
     for (const QString& candidate : {text, fallback}) {
         try {
-            if (const QString folder = m_folders->resolve(candidate); QFileInfo(folder).isDir())
+            if (const QString folder = m_folders->resolve(candidate); isFolder(folder))
                 return folder;
         } catch (const RuntimeError&) {
             // A drive that cannot be entered: try the next.
@@ -149,5 +149,5 @@ QLineEdit* FileChooser::ownerBox(const QString& name) const
 
 void FileChooser::showError(int errorNumber)
 {
-    showErrorBox(RuntimeError(errorNumber), choosers().errorTitle, m_services.prompter);
+    showErrorBox(RuntimeError(errorNumber), choosers().errorTitle, m_services.prompter, this);
 }

@@ -2,6 +2,7 @@
 #include "filelist.h"
 
 #include "folderreader.h"
+#include "shownnames.h"
 
 #include <QPromise>
 #include <QStringListModel>
@@ -14,6 +15,7 @@ FileList::FileList(QWidget* parent) : QListView(parent), m_model(new QStringList
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new ShownNames(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!fileName().isEmpty())
             emit fileSelected();

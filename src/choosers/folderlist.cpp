@@ -2,11 +2,12 @@
 #include "folderlist.h"
 
 #include "folderreader.h"
+#include "nativepath.h"
 #include "runtimeerror.h"
+#include "shownnames.h"
 #include "volumes.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -31,6 +32,7 @@ FolderList::FolderList(Volumes& volumes, QWidget* parent)
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIndentation(12);
+    setItemDelegate(new ShownNames(this));
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemExpanded, this, &FolderList::read);
@@ -50,7 +52,7 @@ QString FolderList::resolve(const QString& text) const
 void FolderList::setPath(const QString& text)
 {
     const QString folder = resolve(text);
-    if (!QFileInfo(folder).isDir())
+    if (!isFolder(folder))
         throw RuntimeError(errnum::PathNotFound);
     QTreeWidgetItem* item = openedDownTo(folder);
     {
@@ -175,13 +177,23 @@ void FolderList::addChildren(QTreeWidgetItem* parent, const QStringList& names)
     }
 }
 
-// Scrolls the current folder into view, across too: in a narrow list a deep folder's name lies beyond
-// the indentation of its ancestors.
+// Shows the current folder with as many of its subfolders below it as fit (one without subfolders in
+// the middle, among its neighbours), and the tree from its left edge, so that the folders above keep
+// their icons and arrows.
 void FolderList::showCurrent()
 {
-    scrollToItem(currentItem());
-    QScrollBar* across = horizontalScrollBar();
-    across->setValue(across->value() + visualItemRect(currentItem()).left() - indentation());
+    // The column takes its width now rather than later, so that a scroll bar across, where one is
+    // needed, has taken its room before the rows are placed.
+    header()->resizeSections(QHeaderView::ResizeToContents);
+    updateGeometries();
+    QTreeWidgetItem* current = currentItem();
+    if (current->childCount() > 0) {
+        scrollToItem(current->child(current->childCount() - 1));
+        scrollToItem(current);
+    } else {
+        scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    }
+    horizontalScrollBar()->setValue(0);
 }
 
 void FolderList::chosenByPlayer(QTreeWidgetItem* item)

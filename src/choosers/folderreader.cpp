@@ -1,7 +1,7 @@
 // Folder reading with readdir and fnmatch; a stat only where the directory does not tell the kind.
 #include "folderreader.h"
 
-#include <QFile>
+#include "nativepath.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,12 +43,68 @@ bool isKind(const QByteArray& folder, const dirent* entry, EntryKind kind)
         return false;
     return kind == EntryKind::Files ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode);
 }
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The end of the run of digits that starts at `from`.
+qsizetype digitsEnd(QStringView text, qsizetype from)
+{
+    while (from < text.size() && isDigit(text[from]))
+        ++from;
+    return from;
+}
+
+// Compares runs of digits by the numbers they write and everything else character by character; of two
+// equal numbers the one written with fewer leading zeros comes first, when nothing else tells them apart.
+int naturalCompare(QStringView a, QStringView b)
+{
+    int zeros = 0;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (!isDigit(a[i]) || !isDigit(b[j])) {
+            if (a[i] != b[j])
+                return a[i] < b[j] ? -1 : 1;
+            ++i, ++j;
+            continue;
+        }
+        const qsizetype aEnd = digitsEnd(a, i);
+        const qsizetype bEnd = digitsEnd(b, j);
+        qsizetype aFrom = i;
+        qsizetype bFrom = j;
+        while (aFrom + 1 < aEnd && a[aFrom] == QLatin1Char('0'))
+            ++aFrom;
+        while (bFrom + 1 < bEnd && b[bFrom] == QLatin1Char('0'))
+            ++bFrom;
+        if (aEnd - aFrom != bEnd - bFrom)
+            return aEnd - aFrom < bEnd - bFrom ? -1 : 1;
+        if (const int digits = a.mid(aFrom, aEnd - aFrom).compare(b.mid(bFrom, bEnd - bFrom)); digits != 0)
+            return digits;
+        if (zeros == 0 && aFrom - i != bFrom - j)
+            zeros = aFrom - i < bFrom - j ? -1 : 1;
+        i = aEnd, j = bEnd;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return zeros;
+}
+
+using Keyed = std::pair<QString, QString>; // a name's case-folded form, and the name
+
+bool keyedBefore(const Keyed& a, const Keyed& b)
+{
+    const int order = naturalCompare(a.first, b.first);
+    return order != 0 ? order < 0 : a.second < b.second;
+}
 }
 
 QStringList readFolder(const QString& folder, EntryKind kind, const QString& pattern, const std::function<bool()>& stop)
 {
-    const QByteArray path = QFile::encodeName(folder);
-    const QByteArray wildcard = QFile::encodeName(pattern);
+    const QByteArray path = nativePath(folder);
+    const QByteArray wildcard = nativePath(pattern);
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(path.constData()), closedir);
     QStringList names;
     if (!dir)
@@ -65,14 +121,14 @@ QStringList readFolder(const QString& folder, EntryKind kind, const QString& pat
         if (entry->d_name[0] == '.' || (!everything && fnmatch(wildcard.constData(), entry->d_name, FNM_CASEFOLD) != 0))
             continue;
         if (isKind(path, entry, kind))
-            names << QFile::decodeName(entry->d_name);
+            names << pathFromNative(entry->d_name);
     }
     // Each name folded once, not at every comparison.
-    std::vector<std::pair<QString, QString>> keyed;
+    std::vector<Keyed> keyed;
     keyed.reserve(names.size());
     for (QString& name : names)
         keyed.emplace_back(name.toCaseFolded(), std::move(name));
-    std::sort(keyed.begin(), keyed.end());
+    std::sort(keyed.begin(), keyed.end(), keyedBefore);
     for (qsizetype i = 0; i < names.size(); ++i)
         names[i] = std::move(keyed[i].second);
     return names;
@@ -80,5 +136,5 @@ QStringList readFolder(const QString& folder, EntryKind kind, const QString& pat
 
 bool sortsBefore(const QString& a, const QString& b)
 {
-    return std::pair(a.toCaseFolded(), a) < std::pair(b.toCaseFolded(), b);
+    return keyedBefore({a.toCaseFolded(), a}, {b.toCaseFolded(), b});
 }

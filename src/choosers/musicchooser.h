@@ -2,7 +2,7 @@
 #pragma once
 
 #include "filechooser.h"
-#include "volumes.h"
+#include "systemvolumes.h"
 
 struct Variabler;
 

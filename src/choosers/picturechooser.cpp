@@ -128,7 +128,7 @@ void PictureChooser::previewFailed(int errorNumber)
 {
     if (errorNumber == errnum::InvalidPicture)
         m_services.prompter.ask(choosers().previewWarning, choosers().previewWarningTitle, BoxIcon::Exclamation,
-                                BoxButtons::Ok);
+                                BoxButtons::Ok, this);
     else
         showError(errorNumber);
 }

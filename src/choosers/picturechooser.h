@@ -3,7 +3,7 @@
 #pragma once
 
 #include "filechooser.h"
-#include "volumes.h"
+#include "systemvolumes.h"
 
 class PreviewLoader;
 struct Variabler;

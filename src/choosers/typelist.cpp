@@ -4,12 +4,35 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace {
+// Enter and Escape still reach the dialog's buttons, Delete may empty the field; every key that
+// types or pastes characters, Backspace included, is dropped.
+bool changesText(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return !key.text().isEmpty() || key.matches(QKeySequence::Paste);
+    }
+}
+}
+
 TypeList::TypeList(const QStringList& entries, QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(entries);
+    // The window system delivers keys to the focused combo box, which hands them straight to its edit
+    // field, past any filter there; the field gets keys of its own once clicked. Both are watched.
+    installEventFilter(this);
     lineEdit()->installEventFilter(this);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
@@ -21,20 +44,8 @@ int TypeList::chosenEntry() const
 
 bool TypeList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QComboBox::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Enter and Escape still reach the dialog's buttons, Delete may empty the field; every key that
-    // types a character, Backspace included, is dropped.
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        return !key->text().isEmpty();
-    }
+    if ((watched == this || watched == lineEdit()) && event->type() == QEvent::KeyPress
+        && changesText(*static_cast<const QKeyEvent*>(event)))
+        return true;
+    return QComboBox::eventFilter(watched, event);
 }

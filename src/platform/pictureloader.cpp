@@ -1,10 +1,10 @@
 // Picture loading through QImageReader with size checks and reduced-size decoding.
 #include "pictureloader.h"
 
+#include "nativepath.h"
 #include "runtimeerror.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -24,7 +24,7 @@ QSize reducedSize(QSize full, QSize atLeast)
 // A file that reads as ended once its reader is told to stop.
 class StoppableFile final : public QFile {
 public:
-    StoppableFile(const QString& path, const std::function<bool()>& stop) : QFile(path), m_stop(stop) {}
+    explicit StoppableFile(const std::function<bool()>& stop) : m_stop(stop) {}
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
@@ -39,14 +39,13 @@ private:
 
 QImage loadPicture(const QString& path, QSize atLeast, const std::function<bool()>& stop)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (!pathExists(path))
         throw RuntimeError(errnum::FileNotFound);
-    if (info.isDir())
+    if (isFolder(path))
         throw RuntimeError(errnum::PathFileAccess);
 
-    StoppableFile file(path, stop);
-    if (!file.open(QIODevice::ReadOnly))
+    StoppableFile file(stop);
+    if (!openForReading(file, path))
         throw RuntimeError(errnum::PermissionDenied);
 
     QImageReader reader(&file);

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 enum class BoxIcon { None, Information, Exclamation, Error };
 enum class BoxButtons { Ok, YesNo };
 enum class BoxAnswer { Ok, Yes, No };
@@ -10,6 +12,8 @@ enum class BoxAnswer { Ok, Yes, No };
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    // Shows a modal box and returns the button the player pressed.
-    virtual BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons) = 0;
+    // Shows a modal box over its owner and returns the button the player pressed. Without an owner the box
+    // goes over the active window, which a box just closed may have left unset.
+    virtual BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons,
+                          QWidget* owner = nullptr) = 0;
 };

@@ -1,4 +1,4 @@
-// Message boxes shown with QMessageBox, owned by the active window.
+// Message boxes shown with QMessageBox, over their owner.
 #include "qtprompter.h"
 
 #include <QApplication>
@@ -17,12 +17,13 @@ QMessageBox::Icon toQt(BoxIcon icon)
 }
 }
 
-BoxAnswer QtPrompter::ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons)
+BoxAnswer QtPrompter::ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons, QWidget* owner)
 {
     // Texts carry CR LF line breaks; a plain-text box wants LF alone.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(toQt(icon), title, shown, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(toQt(icon), title, shown, QMessageBox::NoButton,
+                    owner ? owner : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (buttons == BoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -5,5 +5,5 @@
 
 class QtPrompter final : public Prompter {
 public:
-    BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons) override;
+    BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons, QWidget* owner) override;
 };

@@ -4,10 +4,9 @@
 #include "audiooutput.h"
 #include "feeder.h"
 #include "midivoice.h"
+#include "nativepath.h"
 #include "soundfontbank.h"
 #include "wavevoice.h"
-
-#include <QFile>
 
 SoundEngine::SoundEngine(std::string soundFont)
     : m_output(AudioOutput::shared()),
@@ -20,7 +19,7 @@ SoundEngine::~SoundEngine() = default;
 
 std::shared_ptr<Voice> SoundEngine::play(MediaKind kind, const QString& path)
 {
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = nativePath(path).toStdString();
     std::shared_ptr<Voice> voice;
     if (kind == MediaKind::Midi)
         voice = std::make_shared<MidiVoice>(file, m_fonts);

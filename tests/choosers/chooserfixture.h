@@ -41,7 +41,7 @@ protected:
     {
         for (const char* folder : {"Game/pic", "Game/midi", "home", "usb/photos"})
             QDir(temp.path()).mkpath(QLatin1String(folder));
-        volumes.volumes = {{QStringLiteral("/"), {}}, {at("usb"), QStringLiteral("USBSTICK")}};
+        volumes.volumes = {QStringLiteral("/"), at("usb")};
         for (const char* name : {"txt_opt_picfil", "txt_opt_musikfil", "change", "newgame", "finish", "solution"}) {
             auto* box = new QLineEdit(QStringLiteral("untouched"), &owner);
             box->setObjectName(QLatin1String(name));
@@ -64,7 +64,7 @@ protected:
     }
 
     void useEdition(const Edition& edition) { app = std::make_unique<AppInfo>(at("Game"), edition); }
-    bool english() const { return app->edition().keyboardPlay; }
+    bool english() const { return &app->edition() == &englishEdition(); }
 
     // A path inside the test's temporary folder.
     QString at(const QString& relative) const { return temp.filePath(relative); }

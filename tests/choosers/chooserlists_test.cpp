@@ -4,8 +4,11 @@
 #include "folderreader.h"
 #include "runtimeerror.h"
 
+#include <QApplication>
 #include <QLineEdit>
-#include <QStorageInfo>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,37 +132,98 @@ TEST_F(ChooserLists, ABareDriveStandsForItsCurrentFolder)
     }
 }
 
-TEST_F(ChooserLists, TheTypeListDropsTypedCharacters)
+TEST_F(ChooserLists, FilesAndFoldersGoInNaturalOrder)
 {
-    TypeList list({QStringLiteral("*.mid"), QStringLiteral("*.rmi")}, nullptr);
-    QLineEdit* field = list.lineEdit();
-    EXPECT_EQ(list.chosenEntry(), 0);
-    QTest::keyClicks(field, QStringLiteral("x.wav"));
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(list.currentText(), QStringLiteral("*.mid"));
-    EXPECT_EQ(list.chosenEntry(), 0);
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"kv2_2.jpg", "kv2_10.jpg"}, {"kv2_1.jpg", "kv2_2.jpg"}, {"kv2_9.jpg", "kv2_10.jpg"},
+        {"a.jpg", "B.jpg"},          {"B.jpg", "b.jpg"},        {"kv.jpg", "kv1.jpg"},
+        {"x1.jpg", "x01.jpg"},       {"x01a.jpg", "x1b.jpg"},   {"2024", "Albums"},
+        {"img99999999999999999999.jpg", "img100000000000000000000.jpg"},
+    };
+    for (const Case& c : cases) {
+        const QString first = QLatin1String(c.first);
+        const QString second = QLatin1String(c.second);
+        EXPECT_TRUE(sortsBefore(first, second)) << c.first << " before " << c.second;
+        EXPECT_FALSE(sortsBefore(second, first)) << c.second << " after " << c.first;
+    }
+    EXPECT_FALSE(sortsBefore(QStringLiteral("kv2_1.jpg"), QStringLiteral("kv2_1.jpg")));
 
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_Delete);
-    EXPECT_EQ(list.currentText(), QStringLiteral(".mid"));
-    EXPECT_EQ(list.chosenEntry(), -1) << "an edited field shows no entry";
-    QTest::keyClick(field, Qt::Key_Down);
-    EXPECT_EQ(list.chosenEntry(), 1) << "the arrow keys still choose from the list";
+    QStringList names;
+    for (int i = 20; i >= 1; --i)
+        names << QStringLiteral("kv2_%1.jpg").arg(i);
+    for (const QString& name : names)
+        makeFile(QStringLiteral("home/") + name);
+    std::reverse(names.begin(), names.end());
+    EXPECT_EQ(readFolder(at("home"), EntryKind::Files, QStringLiteral("*.jpg")), names);
 }
 
-TEST(SystemVolumes, ListTheRootFirstAndTellAGoneVolume)
+// Keys sent where the window system sends them: to the focused widget, which is the combo box itself
+// until the player clicks into its edit field; each case is tried on both.
+TEST_F(ChooserLists, TheTypeListDropsTypedCharacters)
 {
-    const QList<Volume> mounted = systemVolumes().list();
-    ASSERT_FALSE(mounted.isEmpty());
-    EXPECT_EQ(mounted.first().root, QDir::rootPath());
-    EXPECT_NO_THROW(systemVolumes().check(QDir::rootPath()));
-    try {
-        systemVolumes().check(QStringLiteral("/no/such/volume"));
-        ADD_FAILURE() << "a volume that is not mounted was entered";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.number(), errnum::DeviceUnavailable);
+    using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        const char* shown;
+        int entry;
+    };
+    const Case cases[] = {
+        {"letters", {{Qt::Key_Q, {}}, {Qt::Key_X, {}}}, "*.mid", 0},
+        {"End then a letter", {{Qt::Key_End, {}}, {Qt::Key_X, {}}}, "*.mid", 0},
+        {"Backspace", {{Qt::Key_End, {}}, {Qt::Key_Backspace, {}}}, "*.mid", 0},
+        {"paste", {{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}, "*.mid", 0},
+        {"a space", {{Qt::Key_Space, {}}}, "*.mid", 0},
+        {"Delete empties", {{Qt::Key_Home, {}}, {Qt::Key_Delete, {}}}, ".mid", -1},
+        {"arrows choose", {{Qt::Key_Down, {}}}, "*.rmi", 1},
+    };
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const Case& c : cases) {
+        for (const bool toField : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (toField ? " into the edit field" : " to the combo box"));
+            TypeList list({QStringLiteral("*.mid"), QStringLiteral("*.rmi")}, &window);
+            list.show();
+            list.setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), &list) << "the combo box is what has the keyboard";
+            QWidget* target = toField ? static_cast<QWidget*>(list.lineEdit()) : &list;
+            for (const auto& [key, modifiers] : c.keys)
+                QTest::keyClick(target, key, modifiers);
+            EXPECT_EQ(list.currentText(), QLatin1String(c.shown));
+            EXPECT_EQ(list.chosenEntry(), c.entry);
+        }
     }
+}
+
+TEST_F(ChooserLists, TheTreeShowsTheCurrentFolderWithItsSubfoldersFromTheLeftEdge)
+{
+    const QString deep = QStringLiteral("usb/photos/holidays in the mountains/2024 summer/the lakes");
+    QDir(at("usb")).mkpath(deep);
+    for (const char* name : {"day 1", "day 2", "day 3"})
+        QDir(at(deep)).mkpath(QLatin1String(name));
+    for (int i = 0; i < 30; ++i)
+        QDir(at("usb")).mkpath(QStringLiteral("album %1").arg(i));
+    FolderList tree(volumes, nullptr);
+    tree.resize(160, 200);
+    tree.show();
+    tree.setPath(at(deep));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tree.reading(); }));
+    QTest::qWait(0);
+
+    const QTreeWidgetItem* current = tree.currentItem();
+    ASSERT_EQ(current->childCount(), 3);
+    const QRect view = tree.viewport()->rect();
+    EXPECT_TRUE(view.contains(tree.visualItemRect(current).topLeft()));
+    for (int i = 0; i < current->childCount(); ++i)
+        EXPECT_TRUE(view.intersects(tree.visualItemRect(current->child(i)))) << "subfolder " << i;
+    EXPECT_EQ(tree.horizontalScrollBar()->value(), 0);
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0) << "the deep folder's name is wider than the list";
 }
 
 } // namespace

@@ -38,8 +38,11 @@ TEST(DriveErrorReport, TellsTheErrorAndOffersAMail)
         FakeShell shell;
         prompter.expect(BoxAnswer::Ok);
         prompter.expect(c.answer);
-        reportDriveError(RuntimeError(c.error), prompter, shell);
+        QWidget chooser;
+        reportDriveError(RuntimeError(c.error), prompter, shell, &chooser);
         expectBoxes(prompter, c.boxes);
+        EXPECT_EQ(prompter.owners, std::vector<const QWidget*>(c.boxes.size(), &chooser))
+            << "every box, the question too, goes over the chooser";
         EXPECT_EQ(shell.links, c.mailed ? QStringList({"mailto:" + contactEmail() + "?subject=Error report"})
                                         : QStringList());
     }
@@ -64,7 +67,7 @@ protected:
         useEdition(*GetParam().edition);
     }
     std::unique_ptr<FileChooser> open() { return openChooser(GetParam().kind); }
-    bool hasReport() const { return GetParam().kind != ChooserKind::Sound && app->edition().choosers.driveErrorReport; }
+    bool hasReport() const { return GetParam().kind != ChooserKind::Sound && english(); }
 };
 
 TEST_P(DriveChange, AFailureIsToldAndTheListsStay)
@@ -83,6 +86,7 @@ TEST_P(DriveChange, AFailureIsToldAndTheListsStay)
     if (hasReport())
         boxes.push_back(reportQuestion);
     expectBoxes(prompter, boxes);
+    EXPECT_EQ(prompter.owners, std::vector<const QWidget*>(boxes.size(), chooser.get()));
     EXPECT_EQ(shell.links.size(), hasReport() ? 1 : 0);
     EXPECT_EQ(chooser->driveList()->drive(), at("usb")) << "the drive list keeps the drive just chosen";
     EXPECT_EQ(chooser->folderList()->path(), folder);

@@ -1,11 +1,16 @@
 // The picture chooser: where it opens, its type list, the preview and what OK writes.
 #include "chooserfixture.h"
 
+#include "nativepath.h"
 #include "picturechooser.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QSignalSpy>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -231,9 +236,30 @@ TEST_P(PictureChooserTest, APreviewThatFailsIsToldAndTheChooserStays)
         settle(*chooser);
         SCOPED_TRACE(c.file);
         expectBoxes(prompter, {{c.text, c.title, c.icon, BoxButtons::Ok}});
+        EXPECT_EQ(prompter.owners, std::vector<const QWidget*>({chooser.get()})) << "the box goes over the chooser";
         EXPECT_EQ(previewColour(*chooser), shown) << "the preview keeps what it showed";
         prompter.asked.clear();
+        prompter.owners.clear();
     }
+}
+
+// A folder and a file whose names are not UTF-8, as an old archive unpacked on Linux leaves them.
+TEST_P(EnglishPictureChooser, AFileNamedInLatin1IsPreviewedAndChosen)
+{
+    const QByteArray folder = nativePath(at("usb")) + "/lat\xe6in";
+    const QByteArray file = folder + "/kv\xf8.jpg";
+    ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+    ASSERT_EQ(rename(nativePath(at("usb/photos/beach.jpg")).constData(), file.constData()), 0);
+
+    const auto chooser = open(pathFromNative(file));
+    EXPECT_EQ(nativePath(chooser->folderList()->path()), folder);
+    EXPECT_EQ(nativePath(chooser->fileList()->fileName()), QByteArray("kv\xf8.jpg"));
+    EXPECT_EQ(previewColour(*chooser), QStringLiteral("cyan"));
+    chooser->cmd_picdlg_ok_Click();
+    EXPECT_EQ(nativePath(box("txt_opt_picfil")->text()), file);
+    // Qt's own removal of the temporary folder cannot reach these names.
+    unlink(file.constData());
+    rmdir(folder.constData());
 }
 
 INSTANTIATE_TEST_SUITE_P(English, EnglishPictureChooser, ::testing::Values(&englishEdition()), editionName);

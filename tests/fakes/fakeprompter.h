@@ -20,9 +20,10 @@ public:
     // Queues the answer for the next box.
     void expect(BoxAnswer answer) { m_answers.push_back(answer); }
 
-    BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons) override
+    BoxAnswer ask(const QString& text, const QString& title, BoxIcon icon, BoxButtons buttons, QWidget* owner) override
     {
         asked.push_back({text, title, icon, buttons});
+        owners.push_back(owner);
         if (m_answers.empty()) {
             ADD_FAILURE() << "unexpected message box: " << title.toStdString() << ": " << text.toStdString();
             return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
@@ -33,6 +34,7 @@ public:
     }
 
     std::vector<AskedBox> asked;
+    std::vector<const QWidget*> owners; // the owner each box was given, null for none
 
 private:
     std::deque<BoxAnswer> m_answers;

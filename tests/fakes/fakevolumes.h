@@ -8,13 +8,13 @@
 
 class FakeVolumes final : public Volumes {
 public:
-    QList<Volume> mounted() const override { return volumes; }
+    QStringList mounted() const override { return volumes; }
     void check(const QString& root) const override
     {
         if (const int error = failures.value(root); error != 0)
             throw RuntimeError(error);
     }
 
-    QList<Volume> volumes;
+    QStringList volumes;
     QMap<QString, int> failures; // root -> the error a change to it raises
 };

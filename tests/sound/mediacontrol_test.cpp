@@ -1,14 +1,18 @@
 // The media control contract on real files, played through SDL's dummy driver.
+#include "nativepath.h"
 #include "procstatus.h"
 #include "sdlmediafactory.h"
 #include "soundfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -120,6 +124,20 @@ TEST_P(PlayContract, DecidesTheOutcomeOfEveryPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PlayContract, testing::ValuesIn(playCases), [](const auto& info) { return std::string(info.param.name); });
+
+// A name from an old archive unpacked on Linux: Latin-1 bytes, not UTF-8. Music goes the same way.
+TEST_F(MediaControls, AFileNamedInLatin1Plays)
+{
+    QTemporaryDir folder;
+    const QByteArray wave = nativePath(folder.path()) + "/l\xe5s.wav";
+    ASSERT_EQ(link(nativePath(soundFile("short.wav")).constData(), wave.constData()), 0);
+    auto control = factory.create(MediaKind::Wave);
+    control->play(pathFromNative(wave));
+    EXPECT_TRUE(eventually([&] { return control->finished(); }, 2s));
+    EXPECT_FALSE(control->failed());
+    // Qt's own removal of the temporary folder cannot reach this name.
+    unlink(wave.constData());
+}
 
 TEST_F(MediaControls, PlayReplacesTheSoundAndItsState)
 {
