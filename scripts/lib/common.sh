@@ -10,7 +10,7 @@ kivandi_packages=(
   libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev python3
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev python3 openbox
 )
 
 as_root() {
