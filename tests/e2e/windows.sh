@@ -46,7 +46,12 @@ check_fixed "$main" "main window"
 top=$(board_top "$main")
 eval "$(xdotool getwindowgeometry --shell "$main")"
 placed="$X,$Y"
-xdotool mousemove --window "$main" 200 $(( top + 245 )) click 1
+# The game is held still meanwhile, so that both reach it together, as on a busy machine.
+xdotool mousemove --window "$main" 200 $(( top + 245 ))
+kill -STOP "$game"
+xdotool click 1
+sleep 0.2
+kill -CONT "$game"
 sleep 0.3
 xdotool mousemove_relative 90 70
 sleep 0.5
