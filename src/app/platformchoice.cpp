@@ -12,5 +12,6 @@ QString preferredPlatform(const DisplayEnvironment& environment)
     const bool wayland = environment.sessionType == QLatin1String("wayland") || !environment.waylandDisplay.isEmpty();
     if (environment.platformSet || !wayland || environment.x11Display.isEmpty())
         return {};
-    return QStringLiteral("xcb");
+    // Wayland stays the fallback, should the X display refuse the connection.
+    return QStringLiteral("xcb;wayland");
 }

@@ -13,7 +13,7 @@ struct DisplayEnvironment {
 
 DisplayEnvironment currentDisplayEnvironment();
 
-// The back end to ask Qt for, or empty for Qt's own choice. A Wayland window cannot place itself, so the
-// windows' designed places and the solution view beside the board would be lost: where a Wayland session
-// also offers an X display (XWayland), X11 is chosen, unless the user named a back end.
+// The back ends to ask Qt for, in order, or empty for Qt's own choice. A Wayland window cannot place
+// itself, so the windows' designed places and the solution view beside the board would be lost: where a
+// Wayland session also offers an X display (XWayland), X11 comes first, unless the user named a back end.
 QString preferredPlatform(const DisplayEnvironment& environment);

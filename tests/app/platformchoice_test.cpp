@@ -13,9 +13,9 @@ TEST(PlatformChoiceTest, X11WhereAWaylandSessionAlsoOffersAnXDisplayUnlessTheUse
         const char* chosen;
     };
     const Case cases[] = {
-        {"Wayland session with XWayland", {false, "wayland", "wayland-0", ":0"}, "xcb"},
-        {"Wayland socket without a session type", {false, "", "wayland-0", ":1"}, "xcb"},
-        {"Wayland session type without a socket name", {false, "wayland", "", ":0"}, "xcb"},
+        {"Wayland session with XWayland", {false, "wayland", "wayland-0", ":0"}, "xcb;wayland"},
+        {"Wayland socket without a session type", {false, "", "wayland-0", ":1"}, "xcb;wayland"},
+        {"Wayland session type without a socket name", {false, "wayland", "", ":0"}, "xcb;wayland"},
         {"Wayland without an X display", {false, "wayland", "wayland-0", ""}, ""},
         {"the user named a back end", {true, "wayland", "wayland-0", ":0"}, ""},
         {"X11 session", {false, "x11", "", ":0"}, ""},

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The windows under a window manager (openbox), as a player meets them: a main window of fixed size
-# with a close box only, a quick click on a free spot that leaves the window in its place and the keys
-# working, a drag that moves it (English edition), and one Options dialog, however it is asked for.
+# The windows under a window manager (openbox), as a player meets them: the main window and the
+# dialogs of fixed size that ask for no minimise or maximise box, a quick click on a free spot that
+# leaves the window in its place and the keys working, a drag that moves it (English edition), and one
+# Options dialog, however it is asked for.
 # Usage: windows.sh PROGRAM "WINDOW TITLE" "OPTIONS TITLE" "ABOUT TITLE" english|danish SHOT-PREFIX
 source "$(dirname "$0")/lib.sh"
 program=$1 title=$2 options_title=$3 about_title=$4 edition=$5 prefix=$6
