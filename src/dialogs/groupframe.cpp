@@ -8,8 +8,6 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
-#include <algorithm>
-
 namespace {
 constexpr int lineWidth = 2;     // an etched line: a dark one and a light one
 constexpr int captionIndent = 6; // from the frame's left edge to the caption's gap
@@ -25,7 +23,8 @@ int GroupFrame::captionHeight() const
 
 QRect GroupFrame::innerRect() const
 {
-    const int top = title().isEmpty() ? lineWidth : std::max(lineWidth + captionHeight() / 2, captionHeight());
+    // A caption reaches below the top line, which runs through its middle.
+    const int top = title().isEmpty() ? lineWidth : captionHeight();
     return rect().adjusted(lineWidth, top, -lineWidth, -lineWidth);
 }
 
