@@ -40,6 +40,9 @@ struct ChooserDesign {
     bool driveErrorReport = false; // a failed drive change of the picture and music choosers offers a report mail
 
     QString errorTitle; // a plain error box
+    // A drive without a disk, where the chooser has no error-report handler.
+    QString driveNotReady;
+    QString driveNotReadyTitle;
     QString previewWarning; // the preview of a file that is not a picture
     QString previewWarningTitle;
 };

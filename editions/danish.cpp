@@ -5,6 +5,7 @@ using namespace Qt::StringLiterals;
 
 const Edition& danishEdition()
 {
+    static const QString errorTitle = u"Fejl"_s;
     static const Edition edition{
         .programName = QStringLiteral("Raredudoz"),
         .version = {QStringLiteral("Kivandi Vozozodorodi"), 3, 1,
@@ -28,6 +29,11 @@ const Edition& danishEdition()
                        .sekPos = {840, 3600},
                        .hlpPos = {840, 3960}},
         .loadErrors = {},
+        .problems = {.title = errorTitle,
+                     .settingsNotSaved = u"Indstillingerne kunne ikke gemmes."_s,
+                     .soundsNotSaved = {},
+                     .helpMissing = {},
+                     .helpMissingTitle = {}},
         .completion = {.title = QStringLiteral("Tillykke"),
                        .timeFormat = QStringLiteral("Du klarede det på: %1 Min. %2 Sek.")},
         .splash = {.note = {},
@@ -133,7 +139,9 @@ const Edition& danishEdition()
                       .doubledSeparatorAtRoot = true,
                       .doubleClickAcceptsMusic = true,
                       .driveErrorReport = false,
-                      .errorTitle = u"Fejl"_s,
+                      .errorTitle = errorTitle,
+                      .driveNotReady = u"Sæt en disk i drevet!"_s,
+                      .driveNotReadyTitle = u"Drevet er ikke klar!"_s,
                       .previewWarning = u"Billedet kan ikke åbnes."_s,
                       .previewWarningTitle = u"Fejl ved visning af billede"_s},
     };

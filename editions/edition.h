@@ -39,6 +39,15 @@ struct LoadErrorTexts {
     QString otherErrorTitle;
 };
 
+// Texts of the boxes that tell of a failure the game goes on after.
+struct ProblemTexts {
+    QString title;
+    QString settingsNotSaved;
+    QString soundsNotSaved;   // empty where there is no Sounds dialog
+    QString helpMissing;      // %1 the installation folder; empty where there is no Help command
+    QString helpMissingTitle;
+};
+
 // Texts of the completion window.
 struct CompletionTexts {
     QString title;
@@ -144,6 +153,7 @@ struct Edition {
     QString timeLabel;
     MainWindowLayout mainLayout;
     LoadErrorTexts loadErrors;
+    ProblemTexts problems;
     CompletionTexts completion;
     SplashDesign splash;
     QList<Menu> menuBar;

@@ -5,6 +5,7 @@ using namespace Qt::StringLiterals;
 
 const Edition& englishEdition()
 {
+    static const QString errorTitle = u"Error"_s;
     static const Edition edition{
         .programName = QStringLiteral("Mosaro"),
         .version = {QStringLiteral("Kivandi Mosaro"), 3, 2,
@@ -32,6 +33,12 @@ const Edition& englishEdition()
                        .rensaroQuestion =
                            QStringLiteral("Do you want to run the Rensaro program to clear the configuration?"),
                        .otherErrorTitle = QStringLiteral("Error!")},
+        .problems = {.title = errorTitle,
+                     .settingsNotSaved = u"The settings could not be saved."_s,
+                     .soundsNotSaved = u"The sounds could not be saved."_s,
+                     .helpMissing = u"The help file of the game is missing or cannot be read.\r\n\r\n"
+                                    u"It belongs in the game's folder:\r\n%1"_s,
+                     .helpMissingTitle = u"Help"_s},
         .completion = {.title = QStringLiteral("Congratulation! "),
                        .timeFormat = QStringLiteral("You made it in: %1 Min. %2 Sec.")},
         .splash = {.note = QStringLiteral("The help file is not updated!"),
@@ -156,7 +163,9 @@ const Edition& englishEdition()
                       .doubledSeparatorAtRoot = false,
                       .doubleClickAcceptsMusic = false,
                       .driveErrorReport = true,
-                      .errorTitle = u"Error"_s,
+                      .errorTitle = errorTitle,
+                      .driveNotReady = u"Insert a disk in the drive!"_s,
+                      .driveNotReadyTitle = u"Drive not ready!"_s,
                       .previewWarning = u"The picture can't be opened."_s,
                       .previewWarningTitle = u"Error loading preview"_s},
     };

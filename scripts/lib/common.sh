@@ -13,12 +13,12 @@ game_packages=(
 # A virtual X server and a screenshot, for running the game where there is no display.
 virtual_display_packages=(xvfb xauth x11-utils imagemagick)
 # What the test suite needs besides: the test frameworks, the programs the tests call (xdotool,
-# awk, mount, the desktop-file and AppStream validators, lintian), and what cpack needs to work
-# out the package's library dependencies (dpkg-shlibdeps, file).
+# awk, mount, the desktop-file and AppStream validators, lintian, the openbox window manager), and
+# what cpack needs to work out the package's library dependencies (dpkg-shlibdeps, file).
 test_packages=(
   googletest libgtest-dev
   "${virtual_display_packages[@]}" xdotool
-  mawk mount desktop-file-utils appstream lintian dpkg-dev file
+  mawk mount desktop-file-utils appstream lintian dpkg-dev file openbox
 )
 
 as_root() {

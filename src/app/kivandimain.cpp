@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "inisettingsstore.h"
 #include "mainwindow.h"
+#include "platformchoice.h"
 #include "programend.h"
 #include "qthelpviewer.h"
 #include "qtprompter.h"
@@ -24,9 +25,21 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <vector>
+
 int kivandiMain(int argc, char** argv, const Edition& edition)
 {
-    QApplication qapp(argc, argv);
+    // Qt reads its back end from the arguments, where it reaches no program this one starts.
+    std::vector<char*> arguments(argv, argv + argc);
+    QByteArray platformOption("-platform");
+    QByteArray platform = preferredPlatform(currentDisplayEnvironment()).toLocal8Bit();
+    if (!platform.isEmpty()) {
+        arguments.push_back(platformOption.data());
+        arguments.push_back(platform.data());
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    QApplication qapp(count, arguments.data());
     QApplication::setApplicationName(edition.programName);
     // The program ends where the closing animation or an error ends it, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,6 +3,7 @@
 
 #include "appinfo.h"
 #include "circleshape.h"
+#include "clockpauses.h"
 #include "commandcontext.h"
 #include "completionwindow.h"
 #include "endingwindow.h"
@@ -29,6 +30,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -64,8 +66,13 @@ MainWindow::MainWindow(Variabler& v, const AppInfo& app, Services& services, Unt
 {
     setObjectName(QStringLiteral("raredudoz"));
     setWindowTitle(app.edition().caption);
+    // A fixed single border with a close box, and no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     buildBoard();
     buildMenus();
+    // The window keeps the size of its board and menu bar: the window manager is told minimum = maximum.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 MainWindow::~MainWindow() = default;
@@ -115,6 +122,7 @@ void MainWindow::buildBoard()
                       Qt::AlignLeft);
 
     m_tid = makeWindowTimer(this, "Tid", 1000, m_untrapped, &MainWindow::Tid_Timer);
+    m_pauses = new ClockPauses(*m_tid, m_v.board, this);
 }
 
 void MainWindow::buildMenus()
@@ -167,17 +175,33 @@ void MainWindow::runCommand(const QString& name)
 
 void MainWindow::men_opt_opt_Click()
 {
-    m_tid->stop();
+    if (bringOptionsForward())
+        return;
     OptionsDialog options(this, *this, m_v, m_app, m_services, m_untrapped);
+    m_options = &options;
     options.exec();
 }
 
 void MainWindow::pop_set_Click()
 {
-    m_tid->stop();
-    auto* options = new OptionsDialog(nullptr, *this, m_v, m_app, m_services, m_untrapped);
-    options->setAttribute(Qt::WA_DeleteOnClose);
-    options->show();
+    if (bringOptionsForward())
+        return;
+    m_options = new OptionsDialog(nullptr, *this, m_v, m_app, m_services, m_untrapped);
+    m_options->setAttribute(Qt::WA_DeleteOnClose);
+    m_options->show();
+    // Shown without an owner, it takes the keys only when asked to.
+    m_options->activateWindow();
+}
+
+bool MainWindow::bringOptionsForward()
+{
+    // Two dialogs would each apply and save their own choices on OK, the older undoing the newer.
+    if (!m_options || !m_options->isVisible())
+        return false;
+    m_pauses->hold(m_options);
+    m_options->raise();
+    m_options->activateWindow();
+    return true;
 }
 
 void MainWindow::men_opt_lan_Click()
@@ -209,7 +233,7 @@ void MainWindow::pop_sol_Click()
 
 CommandContext MainWindow::commandContext()
 {
-    return {m_v, m_app, m_services, m_playback, *m_sound, *m_tid, this};
+    return {m_v, m_app, m_services, m_playback, *m_sound, *m_pauses, this};
 }
 
 void MainWindow::men_hlp_about_Click()
@@ -370,6 +394,8 @@ void MainWindow::checkfinish()
         m_faerdig = new CompletionWindow(m_app, m_min->text(), m_sek->text());
     m_faerdig->show();
     m_faerdig->raise();
+    // A window manager gives a new window without a title bar no focus of its own, and Enter must close it.
+    m_faerdig->activateWindow();
     playwave(m_v.snd_finish);
 }
 
@@ -381,7 +407,7 @@ void MainWindow::Form_KeyPress(QChar typed)
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_app.edition().keyboardPlay || event->text().isEmpty()) {
+    if (!m_app.edition().keyboardPlay || !typesCharacter(event->text(), event->modifiers())) {
         QMainWindow::keyPressEvent(event);
         return;
     }
@@ -398,7 +424,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         emit popupMenuRequested(event->globalPosition().toPoint());
     else if (dragging)
-        moveWindowByMouse(this, label ? static_cast<QWidget*>(label) : this);
+        moveWindowByMouse(this, label ? static_cast<QWidget*>(label) : this, event->globalPosition().toPoint());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

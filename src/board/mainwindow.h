@@ -6,6 +6,7 @@
 #include "completionwindow.h"
 #include "endingwindow.h"
 #include "mediacontrol.h"
+#include "optionsdialog.h"
 #include "picturegrid.h"
 #include "playback.h"
 
@@ -17,6 +18,7 @@
 
 class AppInfo;
 class CircleShape;
+class ClockPauses;
 class QMenu;
 
 class PieceImage;
@@ -60,9 +62,12 @@ public:
     void men_hlp_loes_Click();
     // Show Solution from the pop-up menu; it costs ten seconds even after a finished game.
     void pop_sol_Click();
-    // Settings: the Options dialog, modal; the clock stops while it is open.
+    // Settings: the Options dialog, modal; the clock stops while it is open. Where the pop-up menu's
+    // dialog is open already, that one is brought forward as it is: shown without waiting, it cannot
+    // become modal.
     void men_opt_opt_Click();
-    // Options from the pop-up menu: the same dialog, modeless and without an owner.
+    // Options from the pop-up menu: the same dialog, modeless and without an owner; brought forward
+    // where it is open.
     void pop_set_Click();
     // The language chooser, which no visible command reaches.
     void men_opt_lan_Click();
@@ -83,6 +88,9 @@ public:
     QLabel* Min() const { return m_min; }
     QLabel* Sek() const { return m_sek; }
     QTimer* Tid() const { return m_tid; }
+    // The windows that stop the clock while they stand.
+    ClockPauses& clockPauses() const { return *m_pauses; }
+    OptionsDialog* options() const { return m_options; }
     MediaControl& sound() const { return *m_sound; }
     MediaControl& music() const { return *m_music; }
     CompletionWindow* faerdig() const { return m_faerdig; }
@@ -105,6 +113,7 @@ private:
     void buildMenus();
     void runCommand(const QString& name);
     void showSolution(bool chargeAfterFinish);
+    bool bringOptionsForward();
     CommandContext commandContext();
     void loadSteps();
     void loadFailed(const RuntimeError& error);
@@ -130,6 +139,8 @@ private:
     QLabel* m_min = nullptr;
     QLabel* m_sek = nullptr;
     QTimer* m_tid = nullptr;
+    ClockPauses* m_pauses = nullptr;
+    QPointer<OptionsDialog> m_options;
     QPointer<CompletionWindow> m_faerdig;
     QMenu* m_popup = nullptr;
     QPointer<EndingWindow> m_ending;

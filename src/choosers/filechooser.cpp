@@ -7,6 +7,7 @@
 #include "filelist.h"
 #include "folderlist.h"
 #include "nativepath.h"
+#include "prompter.h"
 #include "runtimeerror.h"
 #include "services.h"
 #include "typelist.h"
@@ -109,6 +110,9 @@ void FileChooser::driveChange()
         // The lists keep the folder they showed; the drive list keeps the drive just chosen.
         if (m_setup.driveErrorReport)
             reportDriveError(error, m_services.prompter, m_services.shell, this);
+        else if (error.number() == errnum::DeviceUnavailable)
+            m_services.prompter.ask(choosers().driveNotReady, choosers().driveNotReadyTitle, BoxIcon::None,
+                                    BoxButtons::Ok, this);
         else
             showErrorBox(error, choosers().errorTitle, m_services.prompter, this);
     }

@@ -13,9 +13,9 @@ Widget* place(Widget* widget, const char* name, QRect twipsGeometry)
 }
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, QRect twipsGeometry)
+GroupFrame* makeFrame(QWidget* parent, const char* name, const QString& title, QRect twipsGeometry)
 {
-    return place(new QGroupBox(title, parent), name, twipsGeometry);
+    return place(new GroupFrame(title, parent), name, twipsGeometry);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry)

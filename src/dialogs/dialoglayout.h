@@ -1,13 +1,14 @@
 // Small builders for dialogs laid out in twips: group frames, buttons, text boxes, option buttons, coloured texts.
 #pragma once
 
-#include <QGroupBox>
+#include "groupframe.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title, QRect twipsGeometry);
+GroupFrame* makeFrame(QWidget* parent, const char* name, const QString& title, QRect twipsGeometry);
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);
 QLineEdit* makeTextBox(QWidget* parent, const char* name, QRect twipsGeometry);
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, QRect twipsGeometry);

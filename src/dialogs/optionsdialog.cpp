@@ -2,6 +2,7 @@
 #include "optionsdialog.h"
 
 #include "appinfo.h"
+#include "clockpauses.h"
 #include "dialoglayout.h"
 #include "guardedhandlers.h"
 #include "mainwindow.h"
@@ -20,7 +21,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -37,6 +37,7 @@ OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, con
       m_services(services),
       m_untrapped(untrapped)
 {
+    m_main.clockPauses().hold(this);
     const OptionsTexts& texts = app.edition().options;
     setObjectName(QStringLiteral("options"));
     setWindowTitle(texts.title);
@@ -48,15 +49,16 @@ OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, con
     move(around.center() - rect().center());
 
     QGroupBox* sound = makeFrame(this, "Frame1", texts.sound, {113, 113, 2295, 975});
-    m_lydTil = makeOption(sound, "Lyd_til", texts.on, {120, 240, 900, 255});
-    m_lydFra = makeOption(sound, "Lyd_fra", texts.off, {120, 600, 900, 255});
+    // The option buttons leave "C&hange Sounds" the room its caption needs inside the frame.
+    m_lydTil = makeOption(sound, "Lyd_til", texts.on, {120, 240, 720, 255});
+    m_lydFra = makeOption(sound, "Lyd_fra", texts.off, {120, 600, 720, 255});
     if (!texts.changeSounds.isEmpty()) {
-        onClick(makeButton(sound, "Command1", texts.changeSounds, {1000, 360, 1215, 375}), this, m_untrapped,
+        onClick(makeButton(sound, "Command1", texts.changeSounds, {840, 360, 1335, 375}), this, m_untrapped,
                 &OptionsDialog::Command1_Click);
     }
     QGroupBox* music = makeFrame(this, "Frame2", texts.music, {2513, 113, 2295, 975});
-    m_musikTil = makeOption(music, "Musik_til", texts.on, {120, 240, 900, 255});
-    m_musikFra = makeOption(music, "Musik_fra", texts.off, {120, 600, 900, 255});
+    m_musikTil = makeOption(music, "Musik_til", texts.on, {120, 240, 720, 255});
+    m_musikFra = makeOption(music, "Musik_fra", texts.off, {120, 600, 720, 255});
 
     QGroupBox* musicFile = makeFrame(this, "Frame3", texts.musicFile, {113, 1200, 4695, 615});
     m_musicFile = makeTextBox(musicFile, "txt_opt_musikfil", {120, 240, 3255, 285});
@@ -109,8 +111,7 @@ void OptionsDialog::cmd_opt_ok_Click()
     else if (m_lydTil->isChecked())
         m_v.sound_disabled = false;
 
-    if (!m_v.board.game_over)
-        m_main.Tid()->start();
+    m_main.clockPauses().release(this);
     save();
     accept();
 }
@@ -126,7 +127,7 @@ void OptionsDialog::applyPicture()
         m_main.skiftpic(picture);
         m_v.current_picture = picture;
     } catch (const RuntimeError& error) {
-        reportProblem(m_services.prompter, error, picture);
+        reportProblem(m_services.prompter, m_app.edition().problems, error, picture);
     }
 }
 
@@ -141,14 +142,14 @@ void OptionsDialog::save()
         m_services.settings.write(app, section, QStringLiteral("lastmidi"), m_musicFile->text());
     } catch (const RuntimeError& error) {
         // The choices are in effect for this run; only keeping them failed.
-        reportProblem(m_services.prompter, error, QStringLiteral("The settings could not be saved."));
+        const ProblemTexts& texts = m_app.edition().problems;
+        reportProblem(m_services.prompter, texts, error, texts.settingsNotSaved);
     }
 }
 
 void OptionsDialog::cmd_opt_cancel_Click()
 {
-    if (!m_v.board.game_over)
-        m_main.Tid()->start();
+    m_main.clockPauses().release(this);
     QDialog::reject();
 }
 

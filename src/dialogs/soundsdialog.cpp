@@ -81,7 +81,8 @@ void SoundsDialog::sounds_ok_Click()
             m_services.settings.write(app, QStringLiteral("Sounds"), QLatin1String(key), box(key)->text());
     } catch (const RuntimeError& error) {
         // Not kept for the next run, but in effect for this one.
-        reportProblem(m_services.prompter, error, QStringLiteral("The sounds could not be saved."));
+        const ProblemTexts& texts = m_app.edition().problems;
+        reportProblem(m_services.prompter, texts, error, texts.soundsNotSaved);
         for (const SoundRow& row : rows)
             m_v.*row.variable = box(row.box)->text();
         accept();

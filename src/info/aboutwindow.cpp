@@ -2,6 +2,7 @@
 #include "aboutwindow.h"
 
 #include "appinfo.h"
+#include "clockpauses.h"
 #include "commandcontext.h"
 #include "contact.h"
 #include "dialoglayout.h"
@@ -129,7 +130,7 @@ QString wrappableAddress(const QString& address)
 
 } // namespace
 
-AboutWindow::AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, QTimer& clock, QWidget* owner)
+AboutWindow::AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, ClockPauses& clock, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_v(v),
       m_app(app),
@@ -139,10 +140,11 @@ AboutWindow::AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, QTimer&
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);
     build();
-    // OK, and any other way the window goes, gives the clock back to an unfinished game.
+    clock.hold(this);
+    // OK, and any other way the window goes, lets go of the clock.
     connect(this, &QDialog::finished, this, [this] {
-        if (!m_v.board.game_over && m_clock)
-            m_clock->start();
+        if (m_clock)
+            m_clock->release(this);
     });
     Form_Load();
 }
@@ -268,7 +270,7 @@ void AboutWindow::mousePressEvent(QMouseEvent* event)
 {
     // Texts, the frame and the picture let presses through to here; links and buttons keep theirs.
     if (m_app.edition().dragByFreeSpot && event->button() == Qt::LeftButton)
-        moveWindowByMouse(this, this);
+        moveWindowByMouse(this, this, event->globalPosition().toPoint());
 }
 
 void aboutCommand(const CommandContext& context, QPointer<AboutWindow>& about)
@@ -279,8 +281,8 @@ void aboutCommand(const CommandContext& context, QPointer<AboutWindow>& about)
         context.sound.play(sound);
     else
         context.playback.playwave(sound);
-    context.clock.stop();
     if (about) {
+        context.clock.hold(about);
         about->raise();
         about->activateWindow();
         return;

@@ -2,9 +2,9 @@
 #pragma once
 
 class AppInfo;
+class ClockPauses;
 class MediaControl;
 class Playback;
-class QTimer;
 class QWidget;
 struct Services;
 struct Variabler;
@@ -15,6 +15,6 @@ struct CommandContext {
     Services& services;
     Playback& playback;
     MediaControl& sound; // the main window's sound-effect control
-    QTimer& clock;       // the game clock, Tid
+    ClockPauses& clock;  // the pauses of the game clock, Tid
     QWidget* owner;      // the main window
 };

@@ -74,7 +74,7 @@ void CompletionWindow::keyPressEvent(QKeyEvent* event)
 void CompletionWindow::mousePressEvent(QMouseEvent* event)
 {
     if (m_app.edition().dragByFreeSpot && event->button() == Qt::LeftButton)
-        moveWindowByMouse(this, this);
+        moveWindowByMouse(this, this, event->globalPosition().toPoint());
 }
 
 void CompletionWindow::paintEvent(QPaintEvent*)

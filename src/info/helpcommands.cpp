@@ -39,9 +39,9 @@ void helpCommand(const CommandContext& context)
         context.playback.stopmidi();
     context.playback.playwave(app.path(QStringLiteral("\\sfx\\help.wav")));
     if (!context.services.help.showContents(context.owner, app.path(QStringLiteral("\\Kveng.hlp")))) {
-        prompter.ask(QStringLiteral("The help file of the game is missing or cannot be read.") + crlf + crlf
-                         + QStringLiteral("It belongs in the game's folder:") + crlf + app.installFolder(),
-                     QStringLiteral("Help"), BoxIcon::Exclamation, BoxButtons::Ok);
+        const ProblemTexts& texts = app.edition().problems;
+        prompter.ask(texts.helpMissing.arg(app.installFolder()), texts.helpMissingTitle, BoxIcon::Exclamation,
+                     BoxButtons::Ok);
     }
 }
 

@@ -123,6 +123,31 @@ TEST_P(PlayTest, TypedKeysPlayOnlyInTheEnglishEdition)
     EXPECT_EQ(v.board.sel_first, -1);
 }
 
+TEST_P(PlayTest, KeysWithCtrlAltOrMetaHeldAreNoPieceKeys)
+{
+    load();
+    struct Case {
+        const char* what;
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        int marked; // in the English edition
+    };
+    const Case cases[] = {
+        {"Alt+Q", 'q', Qt::AltModifier, -1},
+        {"Ctrl+W", 'w', Qt::ControlModifier, -1},
+        {"Meta+E", 'e', Qt::MetaModifier, -1},
+        {"Alt+Shift+4", '4', Qt::AltModifier | Qt::ShiftModifier, -1},
+        {"Shift+Q", 'Q', Qt::ShiftModifier, 4},
+        {"1 on the keypad", '1', Qt::KeypadModifier, 0},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(window.get(), c.key, c.modifiers);
+        EXPECT_EQ(v.board.sel_first, english() ? c.marked : -1) << c.what;
+        if (v.board.sel_first >= 0)
+            window->img_spil_Click(v.board.sel_first); // takes the mark away again
+    }
+}
+
 TEST_P(PlayTest, ARightPressOnAPieceAsksForThePopupMenu)
 {
     load();

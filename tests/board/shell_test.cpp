@@ -186,6 +186,53 @@ TEST_P(ShellTest, ARightPressOnTheFreeAreaOpensThePopupMenu)
     window->mnu_popup()->hide();
 }
 
+// A mouse motion over the board, with these buttons held, as the window system delivers it.
+void moveMouse(MainWindow& window, QPoint at, Qt::MouseButtons held)
+{
+    QWidget* board = window.centralWidget();
+    QMouseEvent motion(QEvent::MouseMove, at, board->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(board, &motion);
+}
+
+TEST_P(ShellTest, TheWindowMovesOnlyWhileTheButtonPressedOnAFreeSpotIsHeld)
+{
+    load();
+    window->show();
+    const QPoint freeSpot(200, 245);
+    const QPoint before = window->pos();
+    // Press and release back to back, as a touchpad tap gives them: a plain click, never a move.
+    QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, freeSpot);
+    QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, freeSpot);
+    moveMouse(*window, freeSpot + QPoint(40, 30), Qt::NoButton);
+    EXPECT_EQ(window->pos(), before) << "the window follows a pointer with no button held";
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_NE(window->cursor().shape(), Qt::SizeAllCursor);
+
+    // Held and moved: the window goes with the pointer where the edition moves it by a free spot.
+    QTest::mousePress(window->centralWidget(), Qt::LeftButton, {}, freeSpot);
+    EXPECT_EQ(window->cursor().shape() == Qt::SizeAllCursor, edition().dragByFreeSpot);
+    moveMouse(*window, freeSpot + QPoint(40, 30), Qt::LeftButton);
+    EXPECT_EQ(window->pos(), edition().dragByFreeSpot ? before + QPoint(40, 30) : before);
+    QTest::mouseRelease(window->centralWidget(), Qt::LeftButton, {}, freeSpot + QPoint(40, 30));
+    const QPoint after = window->pos();
+    moveMouse(*window, freeSpot + QPoint(90, 90), Qt::NoButton);
+    EXPECT_EQ(window->pos(), after) << "the move ends with the release";
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_P(ShellTest, TheWindowKeepsItsSizeAndHasACloseBoxOnly)
+{
+    load();
+    window->show();
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_EQ(window->centralWidget()->size(), twipsSize(edition().mainLayout.windowSize.width(),
+                                                         edition().mainLayout.windowSize.height()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ShellTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);
 
 } // namespace

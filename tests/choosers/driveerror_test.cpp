@@ -117,12 +117,11 @@ TEST_P(DriveChange, AMissingDiskIsOneBoxWhereTheHandlerIs)
     volumes.failures[at("usb")] = errnum::DeviceUnavailable;
     prompter.expect(BoxAnswer::Ok);
     chooseDrive(chooser->driveList(), at("usb"));
-    if (hasReport())
-        expectBoxes(prompter, {{QStringLiteral("Insert a disk in the drive!"), QStringLiteral("Drive not ready!"),
-                                BoxIcon::None, BoxButtons::Ok}});
-    else
-        expectBoxes(prompter, {{QStringLiteral("Device unavailable"), app->edition().choosers.errorTitle,
-                                BoxIcon::Error, BoxButtons::Ok}});
+    // Where there is no report handler, the handler's first step serves, in the edition's language.
+    const bool danish = app->edition().programName == QLatin1String("Raredudoz");
+    const QString text = danish ? QStringLiteral("Sæt en disk i drevet!") : QStringLiteral("Insert a disk in the drive!");
+    const QString title = danish ? QStringLiteral("Drevet er ikke klar!") : QStringLiteral("Drive not ready!");
+    expectBoxes(prompter, {{text, title, BoxIcon::None, BoxButtons::Ok}});
     EXPECT_TRUE(shell.links.isEmpty());
 }
 

@@ -1,6 +1,8 @@
 // The Options, Sounds and Language dialogs: what OK and Cancel apply, start and save.
 #include "mainwindowfixture.h"
 
+#include "aboutwindow.h"
+#include "groupframe.h"
 #include "languagewindow.h"
 #include "optionsdialog.h"
 #include "soundsdialog.h"
@@ -12,6 +14,9 @@
 #include <QTest>
 
 namespace {
+
+// Room between a button's text and each of its edges: the button's lines and some air.
+constexpr int buttonTextClearance = 4;
 
 class OptionsTest : public MainWindowTest {
 protected:
@@ -123,7 +128,7 @@ TEST_P(OptionsTest, AnUnloadablePictureIsReportedAndNeitherPlayedNorSaved)
 
     ASSERT_EQ(prompter.asked.size(), 1u);
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("File not found\r\n\r\n") + bad);
-    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(prompter.asked[0].title, english() ? QStringLiteral("Error") : QStringLiteral("Fejl"));
     EXPECT_EQ(prompter.asked[0].icon, BoxIcon::Exclamation);
     EXPECT_EQ(v.current_picture, before);
     EXPECT_EQ(v.board.tile_order, order) << "the game goes on";
@@ -191,6 +196,123 @@ TEST_P(OptionsTest, SettingsIsModalAndThePopupOptionsIsNot)
     modeless->cmd_opt_cancel_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(modeless.isNull());
+}
+
+TEST_P(OptionsTest, ThereIsOneOptionsDialogAndSettingsBringsTheOpenOneForward)
+{
+    load();
+    const auto trigger = [&](const char* command) { window->findChild<QAction*>(QLatin1String(command))->trigger(); };
+    const auto shown = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += qobject_cast<OptionsDialog*>(top) && top->isVisible() ? 1 : 0;
+        return count;
+    };
+    trigger("pop_set");
+    const QPointer<OptionsDialog> first = window->options();
+    ASSERT_FALSE(first.isNull());
+    first->Musik_fra()->setChecked(true);
+
+    trigger("pop_set");
+    EXPECT_EQ(window->options(), first.data());
+    EXPECT_EQ(shown(), 1);
+    // Were Settings to open a modal dialog, this would close it so that the test goes on.
+    bool modalSeen = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modalSeen = true;
+            modal->close();
+        }
+    });
+    trigger("men_opt_opt");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(modalSeen) << "shown without waiting, the open dialog stays so";
+    EXPECT_EQ(window->options(), first.data());
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(first->Musik_fra()->isChecked()) << "brought forward as it was, not loaded again";
+    EXPECT_FALSE(window->Tid()->isActive());
+
+    first->cmd_opt_ok_Click();
+    EXPECT_FALSE(v.music_enabled);
+    EXPECT_EQ(saved("Options", "musicon"), QStringLiteral("False"));
+    EXPECT_TRUE(window->Tid()->isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_P(OptionsTest, TheClockGoesOnOnlyWhenTheLastWindowThatStoppedItHasClosed)
+{
+    load();
+    window->findChild<QAction*>(QStringLiteral("pop_set"))->trigger();
+    const QPointer<OptionsDialog> options = window->options();
+    ASSERT_FALSE(options.isNull());
+    bool aboutSeen = false;
+    // About is modal in one edition: what happens while it stands runs from the event loop.
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(window->About(), nullptr);
+        aboutSeen = true;
+        options->cmd_opt_cancel_Click();
+        EXPECT_FALSE(window->Tid()->isActive()) << "About still stands";
+        window->About()->cmd_about_ok_Click();
+    });
+    window->findChild<QAction*>(QStringLiteral("men_hlp_about"))->trigger();
+    for (int i = 0; i < 100 && !aboutSeen; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(aboutSeen);
+    EXPECT_TRUE(window->Tid()->isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The other way round, and a game that is over by the time the last window closes.
+    window->findChild<QAction*>(QStringLiteral("pop_set"))->trigger();
+    aboutSeen = false;
+    QTimer::singleShot(0, [&] {
+        aboutSeen = true;
+        window->About()->cmd_about_ok_Click();
+        EXPECT_FALSE(window->Tid()->isActive()) << "Options still stands";
+    });
+    window->findChild<QAction*>(QStringLiteral("men_hlp_about"))->trigger();
+    for (int i = 0; i < 100 && !aboutSeen; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(aboutSeen);
+    v.board.game_over = true;
+    window->options()->cmd_opt_cancel_Click();
+    EXPECT_FALSE(window->Tid()->isActive());
+}
+
+// Each group frame holds its controls inside its lines and below its caption, and each button's text
+// keeps clear of the button's edges, in every dialog with frames.
+TEST_P(OptionsTest, ControlsStandInsideTheirFramesAndTextsInsideTheirButtons)
+{
+    load();
+    open();
+    std::vector<QDialog*> dialogs{options.get()};
+    std::unique_ptr<SoundsDialog> sounds;
+    if (english()) {
+        sounds = std::make_unique<SoundsDialog>(nullptr, v, *app, services, untrapped);
+        dialogs.push_back(sounds.get());
+    }
+    for (QDialog* dialog : dialogs) {
+        dialog->show();
+        const QList<GroupFrame*> frames = dialog->findChildren<GroupFrame*>();
+        EXPECT_EQ(frames.size(), 4) << dialog->objectName().toStdString();
+        for (const GroupFrame* frame : frames) {
+            const QRect inner = frame->innerRect();
+            for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect at = control->geometry();
+                EXPECT_TRUE(inner.contains(at))
+                    << dialog->objectName().toStdString() << ": " << control->objectName().toStdString() << " at "
+                    << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " crosses "
+                    << frame->objectName().toStdString() << "'s inner area " << inner.x() << "," << inner.y() << " "
+                    << inner.width() << "x" << inner.height();
+            }
+        }
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+            EXPECT_LE(text + 2 * buttonTextClearance, button->width())
+                << dialog->objectName().toStdString() << ": " << button->text().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, OptionsTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);

@@ -34,6 +34,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# start_window_manager: runs openbox on the test display for the rest of this test (the cleanup ends it,
+# as it runs with the private home), or ends the test as skipped where openbox is missing.
+start_window_manager() {
+  command -v openbox >/dev/null || { echo "openbox is not installed"; exit 77; }
+  # Openbox marks the screen with its version once it manages it; a mark left by an earlier one goes first.
+  xprop -root -remove _OB_VERSION 2>/dev/null || true
+  openbox --replace --sm-disable >/dev/null 2>&1 &
+  e2e_pids+=($!)
+  for _ in $(seq 50); do
+    xprop -root _OB_VERSION 2>/dev/null | grep -q '= "' && return
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
 # fail MESSAGE: ends the test, telling which windows the screen showed at that moment.
 fail() {
   echo "FAILED: $*" >&2
@@ -43,6 +58,11 @@ fail() {
   done
   exit 1
 }
+
+# KIVANDI_E2E_WM=openbox: the test runs under a window manager, as on a desktop.
+if [ "${KIVANDI_E2E_WM:-}" = openbox ]; then
+  start_window_manager
+fi
 
 # start PROGRAM: starts a program of the game in the background.
 start() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A whole game on a real X server: read the shuffled board from the screen, solve it with real
-# key presses or mouse clicks, see the completion window appear, close it, and start a new game.
+# key presses or mouse clicks, see the completion window appear with the keyboard focus, close it with
+# Enter, and start a new game. KIVANDI_E2E_WM=openbox runs it under a window manager.
 # Usage: solve.sh PROGRAM "WINDOW TITLE" "COMPLETION TITLE" SHOT-NAME keys|clicks
 source "$(dirname "$0")/lib.sh"
 program=$1 title=$2 completion_title=$3 shot_name=$4 mode=$5
@@ -48,8 +49,11 @@ done
 done_window=$(wait_window "$completion_title" 10)
 echo "solved by $mode with $swaps swaps; completion window: $(painted_shot "$done_window" "$shot_name")"
 
-# Enter closes the completion window; F2 deals a new game of the same picture.
-press "$done_window" Return
+# The completion window takes the keyboard focus by itself (no click, no focus request from here), and
+# Enter closes it; F2 deals a new game of the same picture.
+within 5 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$done_window" ]' ||
+  fail "the completion window has not the keyboard focus"
+xdotool key Return
 within 5 window_gone "$completion_title" || fail "the completion window is still open"
 read_board "$window"
 board_whole || fail "the board is not whole after the last swap: ${shown[*]}"

@@ -56,7 +56,7 @@ protected:
     // The window alone, as the About command loads it.
     void openDirectly(const AppInfo& at)
     {
-        about = new AboutWindow(v, at, shell, *window->Tid(), window.get());
+        about = new AboutWindow(v, at, shell, window->clockPauses(), window.get());
     }
     void openDirectly()
     {

@@ -96,7 +96,7 @@ TEST_P(BadPictureTest, EachFileGetsItsOutcomeAndABadOneChangesNothing)
         if (c.error) {
             ASSERT_EQ(prompter.asked.size(), 1u);
             EXPECT_EQ(prompter.asked[0].text, errorDescription(c.error) + QStringLiteral("\r\n\r\n") + path);
-            EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Error"));
+            EXPECT_EQ(prompter.asked[0].title, english() ? QStringLiteral("Error") : QStringLiteral("Fejl"));
             EXPECT_EQ(v.current_picture, before);
             EXPECT_EQ(v.board.tile_order, order) << "the game goes on";
             EXPECT_EQ(savedPicture(), before);

@@ -37,6 +37,12 @@ protected:
                 {QStringLiteral("lastpicture"), v.lastpicture}, {QStringLiteral("lastmidi"), v.lastmidi},
                 {QStringLiteral("change"), v.snd_change},      {QStringLiteral("picture"), v.current_picture}};
     }
+    // The failed save's box speaks the edition's language.
+    QString notSaved() const
+    {
+        return english() ? QStringLiteral("The settings could not be saved.")
+                         : QStringLiteral("Indstillingerne kunne ikke gemmes.");
+    }
     void okInOptions()
     {
         OptionsDialog options(window.get(), *window, v, *app, services, untrapped);
@@ -107,7 +113,7 @@ TEST_P(BadSettingsTest, ASettingsFileThatIsAFolderStartsWithDefaultsAndOkReports
     prompter.expect(BoxAnswer::Ok);
     okInOptions();
     ASSERT_EQ(prompter.asked.size(), 1u);
-    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("Path/File access error\r\n\r\nThe settings could not be saved."));
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("Path/File access error\r\n\r\n") + notSaved());
     EXPECT_FALSE(v.music_enabled) << "the choice holds for this run";
 }
 
@@ -155,8 +161,8 @@ TEST_P(BadSettingsTest, AFailedSaveIsReportedAndTheOldFileIsNeverTruncated)
 
         ASSERT_EQ(prompter.asked.size(), 1u);
         EXPECT_EQ(prompter.asked[0].text,
-                  errorDescription(c.error) + QStringLiteral("\r\n\r\nThe settings could not be saved."));
-        EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Error"));
+                  errorDescription(c.error) + QStringLiteral("\r\n\r\n") + notSaved());
+        EXPECT_EQ(prompter.asked[0].title, english() ? QStringLiteral("Error") : QStringLiteral("Fejl"));
         EXPECT_EQ(prompter.asked[0].icon, BoxIcon::Exclamation);
         EXPECT_FALSE(v.music_enabled) << "the choice holds for this run";
         EXPECT_EQ(bytesOf(kept), old);
