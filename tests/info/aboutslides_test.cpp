@@ -1,5 +1,6 @@
 // The slides the game ships, under the About window's small yellow and orange lines: each keeps a contrast it reads at.
 #include "aboutwindow.h"
+#include "clockpauses.h"
 #include "appinfo.h"
 #include "edition.h"
 #include "editionparam.h"
@@ -61,7 +62,8 @@ TEST_P(AboutSlidesTest, TheSmallLinesReadOnEverySlide)
 
     Variabler v;
     QTimer clock;
-    AboutWindow about(v, app, shell, clock, nullptr);
+    ClockPauses pauses(clock, v.board, nullptr);
+    AboutWindow about(v, app, shell, pauses, nullptr);
     // The slides are made dark behind the two small lines, which read only on dark.
     const char* const texts[] = {"txt_about_trademark", "txt_about_copyright"};
     constexpr double least = 3.0;
