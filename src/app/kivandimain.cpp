@@ -51,6 +51,7 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
         if (edition.secondCopyCheckInMain)
             refuseSecondCopy(instance, prompter, programEnd, edition.splash);
         Main(v, settings, app);
+        reportSettingsFault(settings, prompter);
         auto* splash = new SplashWindow(v, app, services, untrapped, [&] {
             mainWindow = std::make_unique<MainWindow>(v, app, services, untrapped);
             mainWindow->Form_Load();

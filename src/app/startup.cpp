@@ -2,8 +2,11 @@
 #include "startup.h"
 
 #include "appinfo.h"
+#include "problembox.h"
 #include "settingsstore.h"
 #include "variabler.h"
+
+#include <QDir>
 
 namespace {
 
@@ -50,6 +53,16 @@ QString copyrightText()
     for (const char16_t code : codes)
         text += QChar(code);
     return text;
+}
+
+void reportSettingsFault(const SettingsStore& store, Prompter& prompter)
+{
+    if (const auto fault = store.fault(QLatin1String(settingsAppName))) {
+        reportProblem(prompter, RuntimeError(fault->error),
+                      QStringLiteral("The settings in %1 could not be read. The game starts with its defaults and "
+                                     "saves nothing over that file.")
+                          .arg(QDir::toNativeSeparators(fault->file)));
+    }
 }
 
 void readSoundSettings(Variabler& v, const SettingsStore& store, const AppInfo& app)
