@@ -4,17 +4,11 @@
 // pressed, then "done MICROSECONDS" when the click has been handled.
 #include "appinfo.h"
 #include "edition.h"
-#include "fakehelpviewer.h"
-#include "fakemedia.h"
-#include "fakeports.h"
-#include "fakeprompter.h"
-#include "inisettingsstore.h"
+#include "fakeservices.h"
 #include "mainwindow.h"
 #include "optionsdialog.h"
-#include "services.h"
 #include "startup.h"
 #include "startupflags.h"
-#include "untrapped.h"
 #include "variabler.h"
 
 #include <QApplication>
@@ -31,23 +25,15 @@ int main(int argc, char** argv)
     if (args.size() != 5)
         return 2;
     const AppInfo app(args[1], englishEdition());
-    IniSettingsStore store(args[2]);
-    FakePrompter prompter;
-    FakeShell shell;
-    FakeClock clock;
-    FakeProgramEnd programEnd;
-    FakeMediaFactory media;
-    FakeInstance instance;
-    FakeHelpViewer help;
-    Services services{prompter, shell, store, clock, programEnd, media, instance, help};
-    UntrappedErrors untrapped(prompter, programEnd, QStringLiteral("Saver"));
+    // Fake ports but the real settings store, in the folder given.
+    FakeServices ports(args[2]);
 
     Variabler v;
-    Main(v, store, app);
+    Main(v, ports.store, app);
     setStartupFlags(v);
-    MainWindow window(v, app, services, untrapped);
+    MainWindow window(v, app, ports.services, ports.untrapped);
     window.Form_Load();
-    OptionsDialog options(&window, window, v, app, services, untrapped);
+    OptionsDialog options(&window, window, v, app, ports.services, ports.untrapped);
     options.txt_opt_picfil()->setText(args[3]);
     options.txt_opt_musikfil()->setText(args[4]);
     options.Musik_fra()->setChecked(true);
@@ -60,5 +46,5 @@ int main(int argc, char** argv)
     options.cmd_opt_ok_Click();
     std::printf("done %lld\n", static_cast<long long>(clicked.nsecsElapsed() / 1000));
     std::fflush(stdout);
-    return prompter.asked.empty() ? 0 : 1;
+    return ports.prompter.asked.empty() ? 0 : 1;
 }
