@@ -31,6 +31,8 @@ const Edition& danishEdition()
         .loadErrors = {},
         .problems = {.title = errorTitle,
                      .settingsNotSaved = u"Indstillingerne kunne ikke gemmes."_s,
+                     .settingsUnreadable = u"Indstillingerne i %1 kunne ikke læses. Spillet starter med sine "
+                                           u"standardindstillinger og gemmer intet over den fil."_s,
                      .soundsNotSaved = {},
                      .helpMissing = {},
                      .helpMissingTitle = {}},

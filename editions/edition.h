@@ -43,6 +43,7 @@ struct LoadErrorTexts {
 struct ProblemTexts {
     QString title;
     QString settingsNotSaved;
+    QString settingsUnreadable; // %1 the settings file
     QString soundsNotSaved;   // empty where there is no Sounds dialog
     QString helpMissing;      // %1 the installation folder; empty where there is no Help command
     QString helpMissingTitle;

@@ -35,6 +35,8 @@ const Edition& englishEdition()
                        .otherErrorTitle = QStringLiteral("Error!")},
         .problems = {.title = errorTitle,
                      .settingsNotSaved = u"The settings could not be saved."_s,
+                     .settingsUnreadable = u"The settings in %1 could not be read. The game starts with its "
+                                           u"defaults and saves nothing over that file."_s,
                      .soundsNotSaved = u"The sounds could not be saved."_s,
                      .helpMissing = u"The help file of the game is missing or cannot be read.\r\n\r\n"
                                     u"It belongs in the game's folder:\r\n%1"_s,

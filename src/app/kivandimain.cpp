@@ -64,6 +64,7 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
         if (edition.secondCopyCheckInMain)
             refuseSecondCopy(instance, prompter, programEnd, edition.splash);
         Main(v, settings, app);
+        reportSettingsFault(settings, prompter, edition.problems);
         auto* splash = new SplashWindow(v, app, services, untrapped, [&] {
             mainWindow = std::make_unique<MainWindow>(v, app, services, untrapped);
             mainWindow->Form_Load();

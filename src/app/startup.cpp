@@ -2,8 +2,11 @@
 #include "startup.h"
 
 #include "appinfo.h"
+#include "problembox.h"
 #include "settingsstore.h"
 #include "variabler.h"
+
+#include <QDir>
 
 namespace {
 
@@ -50,6 +53,13 @@ QString copyrightText()
     for (const char16_t code : codes)
         text += QChar(code);
     return text;
+}
+
+void reportSettingsFault(const SettingsStore& store, Prompter& prompter, const ProblemTexts& texts)
+{
+    if (const auto fault = store.fault(QLatin1String(settingsAppName)))
+        reportProblem(prompter, texts, RuntimeError(fault->error),
+                      texts.settingsUnreadable.arg(QDir::toNativeSeparators(fault->file)));
 }
 
 void readSoundSettings(Variabler& v, const SettingsStore& store, const AppInfo& app)

@@ -4,7 +4,9 @@
 #include <QString>
 
 class AppInfo;
+class Prompter;
 class SettingsStore;
+struct ProblemTexts;
 struct Variabler;
 
 // The settings store's application name, shared by both editions.
@@ -12,6 +14,10 @@ inline constexpr const char* settingsAppName = "vmztkvpuzzle";
 
 // Reads the settings of the edition into `v` and assembles the copyright line.
 void Main(Variabler& v, const SettingsStore& store, const AppInfo& app);
+
+// Tells the player when the settings file is there but cannot be read: the game goes on with the defaults,
+// and no save writes over the file.
+void reportSettingsFault(const SettingsStore& store, Prompter& prompter, const ProblemTexts& texts);
 
 // Reads the four sound-effect settings, each with its default file.
 void readSoundSettings(Variabler& v, const SettingsStore& store, const AppInfo& app);

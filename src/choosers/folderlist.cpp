@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <map>
+
 namespace {
 constexpr int pathRole = Qt::UserRole;
 constexpr int readRole = Qt::UserRole + 1;
@@ -23,10 +25,21 @@ QString pathOf(const QTreeWidgetItem* item)
 {
     return item->data(0, pathRole).toString();
 }
+
+// Made once for the run: every new icon renders its pictures anew into Qt's pixmap cache, which then grew by
+// some 5 kB with each chooser opened, up to the cache's limit.
+const QIcon& sharedIcon(const QStyle& style, QStyle::StandardPixmap kind)
+{
+    static std::map<QStyle::StandardPixmap, QIcon> made;
+    const auto [at, isNew] = made.try_emplace(kind);
+    if (isNew)
+        at->second = style.standardIcon(kind);
+    return at->second;
+}
 }
 
 FolderList::FolderList(Volumes& volumes, QWidget* parent)
-    : QTreeWidget(parent), m_volumes(volumes), m_folderIcon(style()->standardIcon(QStyle::SP_DirIcon))
+    : QTreeWidget(parent), m_volumes(volumes)
 {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -80,7 +93,7 @@ QTreeWidgetItem* FolderList::openedDownTo(const QString& folder)
             clear();
         }
         item = newItem(root, root);
-        item->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
+        item->setIcon(0, sharedIcon(*style(), QStyle::SP_DriveHDIcon));
         addTopLevelItem(item);
     }
     for (const QString& name : folder.mid(root.size()).split(m_paths.separator(), Qt::SkipEmptyParts)) {
@@ -112,7 +125,7 @@ QTreeWidgetItem* FolderList::newItem(const QString& folder, const QString& text)
 {
     auto* item = new QTreeWidgetItem({text});
     item->setData(0, pathRole, folder);
-    item->setIcon(0, m_folderIcon);
+    item->setIcon(0, sharedIcon(*style(), QStyle::SP_DirIcon));
     // Whether it holds folders is known once it is read.
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return item;

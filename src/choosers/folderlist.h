@@ -40,8 +40,6 @@ private:
 
     Volumes& m_volumes;
     ChooserPaths m_paths;
-    // One icon shared by every folder: each icon of its own would decode its pictures again.
-    const QIcon m_folderIcon;
     QString m_path;
     bool m_showing = false;
     int m_readings = 0;

@@ -19,6 +19,7 @@
 #include "untrapped.h"
 #include "variabler.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -125,7 +126,8 @@ void OptionsDialog::applyPicture()
     // so it can neither end the program nor break its next start.
     try {
         m_main.skiftpic(picture);
-        m_v.current_picture = picture;
+        // What was loaded, wherever the next start is made from.
+        m_v.current_picture = QFileInfo(picture).absoluteFilePath();
     } catch (const RuntimeError& error) {
         reportProblem(m_services.prompter, m_app.edition().problems, error, picture);
     }
@@ -133,13 +135,12 @@ void OptionsDialog::applyPicture()
 
 void OptionsDialog::save()
 {
-    const QString app = QLatin1String(settingsAppName);
-    const QString section = QStringLiteral("Options");
     try {
-        m_services.settings.write(app, section, QStringLiteral("lastpicture"), m_v.current_picture);
-        m_services.settings.write(app, section, QStringLiteral("musicon"), flag(m_v.music_enabled));
-        m_services.settings.write(app, section, QStringLiteral("soundoff"), flag(m_v.sound_disabled));
-        m_services.settings.write(app, section, QStringLiteral("lastmidi"), m_musicFile->text());
+        m_services.settings.write(QLatin1String(settingsAppName), QStringLiteral("Options"),
+                                  {{QStringLiteral("lastpicture"), m_v.current_picture},
+                                   {QStringLiteral("musicon"), flag(m_v.music_enabled)},
+                                   {QStringLiteral("soundoff"), flag(m_v.sound_disabled)},
+                                   {QStringLiteral("lastmidi"), m_musicFile->text()}});
     } catch (const RuntimeError& error) {
         // The choices are in effect for this run; only keeping them failed.
         const ProblemTexts& texts = m_app.edition().problems;

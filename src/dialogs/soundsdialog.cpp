@@ -75,10 +75,11 @@ QLineEdit* SoundsDialog::box(const char* name) const
 
 void SoundsDialog::sounds_ok_Click()
 {
-    const QString app = QLatin1String(settingsAppName);
+    SettingsStore::Values values;
+    for (const char* key : {"newgame", "change", "finish", "solution"})
+        values.append({QLatin1String(key), box(key)->text()});
     try {
-        for (const char* key : {"newgame", "change", "finish", "solution"})
-            m_services.settings.write(app, QStringLiteral("Sounds"), QLatin1String(key), box(key)->text());
+        m_services.settings.write(QLatin1String(settingsAppName), QStringLiteral("Sounds"), values);
     } catch (const RuntimeError& error) {
         // Not kept for the next run, but in effect for this one.
         const ProblemTexts& texts = m_app.edition().problems;

@@ -1,13 +1,11 @@
 // The lossless path text, and the file checks that go by it.
 #include "nativepath.h"
 
-#include <QFile>
 #include <QUtf8StringView>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,25 +109,9 @@ QString currentFolder()
     return text;
 }
 
-bool pathExists(const QString& path)
-{
-    struct stat info {};
-    return statOf(path, info);
-}
-
 bool isFolder(const QString& path)
 {
     struct stat info {};
     return statOf(path, info) && S_ISDIR(info.st_mode);
 }
 
-bool openForReading(QFile& file, const QString& path)
-{
-    const int fd = open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    close(fd);
-    return false;
-}

@@ -19,7 +19,4 @@ QString shownPath(const QString& path);
 
 // The program's current folder.
 QString currentFolder();
-bool pathExists(const QString& path);
 bool isFolder(const QString& path);
-// Opens a file for reading by its system bytes.
-bool openForReading(QFile& file, const QString& path);

@@ -2,6 +2,8 @@
 #include "pictureloader.h"
 
 #include "nativepath.h"
+#include "jpeglayout.h"
+#include "regularfile.h"
 #include "runtimeerror.h"
 
 #include <QFile>
@@ -35,18 +37,42 @@ protected:
 private:
     const std::function<bool()>& m_stop;
 };
+
+int openError(OpenFailure failure)
+{
+    switch (failure) {
+    case OpenFailure::Missing: return errnum::FileNotFound;
+    case OpenFailure::Denied: return errnum::PermissionDenied;
+    default: return errnum::PathFileAccess; // a folder, a FIFO, a device
+    }
 }
+
+// The bytes of the decoded picture: a JPEG decodes at a reduced size of 1/2, 1/4 or 1/8; other formats
+// decode whole and are reduced afterwards.
+qint64 imageBytes(QSize full, QSize size, bool jpeg)
+{
+    int scale = 1;
+    while (jpeg && scale < 8 && full.width() / (scale * 2) >= size.width() && full.height() / (scale * 2) >= size.height())
+        scale *= 2;
+    return 4 * qint64((full.width() + scale - 1) / scale) * ((full.height() + scale - 1) / scale);
+}
+} // namespace
 
 QImage loadPicture(const QString& path, QSize atLeast, const std::function<bool()>& stop)
 {
-    if (!pathExists(path))
-        throw RuntimeError(errnum::FileNotFound);
-    if (isFolder(path))
+    const OpenedFile opened = openRegularFile(nativePath(path));
+    if (opened.fd < 0)
+        throw RuntimeError(openError(opened.failure));
+    StoppableFile file(stop);
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw RuntimeError(errnum::PathFileAccess);
 
-    StoppableFile file(stop);
-    if (!openForReading(file, path))
-        throw RuntimeError(errnum::PermissionDenied);
+    // The markers first: the decoder would work through every scan, and keep the whole picture's
+    // coefficients for a progressive one, however small it is asked to decode.
+    const JpegLayout layout = readJpegLayout(file);
+    if (layout.scans > maxJpegScans)
+        throw RuntimeError(errnum::InvalidPicture);
+    file.seek(0);
 
     QImageReader reader(&file);
     reader.setAutoTransform(true);
@@ -55,8 +81,10 @@ QImage loadPicture(const QString& path, QSize atLeast, const std::function<bool(
         throw RuntimeError(errnum::InvalidPicture);
     if (qint64(full.width()) * full.height() > maxPicturePixels)
         throw RuntimeError(errnum::OutOfMemory);
-
     const QSize size = reducedSize(full, atLeast);
+    if (layout.coefficientBytes + imageBytes(full, size, layout.framed) > maxDecodeBytes)
+        throw RuntimeError(errnum::OutOfMemory);
+
     if (size != full)
         reader.setScaledSize(size);
     QImage image = reader.read();

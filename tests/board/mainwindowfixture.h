@@ -65,6 +65,7 @@ protected:
     void load(Services& with)
     {
         Main(v, store, *app);
+        reportSettingsFault(store, prompter, edition().problems);
         setStartupFlags(v);
         window = std::make_unique<MainWindow>(v, *app, with, untrapped);
         window->Form_Load();

@@ -13,8 +13,12 @@
 #include <QTemporaryDir>
 
 struct FakeServices {
+    FakeServices() : store(config.path()) {}
+    // With the settings kept under this configuration folder instead of a temporary one.
+    explicit FakeServices(const QString& configRoot) : store(configRoot) {}
+
     QTemporaryDir config;
-    IniSettingsStore store{config.path()};
+    IniSettingsStore store;
     FakePrompter prompter;
     FakeShell shell;
     FakeClock clock;

@@ -64,7 +64,6 @@ TEST(NativePath, AFileNamedInLatin1IsListedOpenedAndSaved)
     const QStringList listed = readFolder(folderText, EntryKind::Files, QStringLiteral("*.bmp"));
     ASSERT_EQ(listed.size(), 1);
     const QString file = folderText + QLatin1Char('/') + listed.first();
-    EXPECT_TRUE(pathExists(file));
     EXPECT_FALSE(isFolder(file));
     EXPECT_EQ(loadPicture(file, {}, {}).pixelColor(0, 0), QColor(Qt::red));
 

@@ -1,6 +1,7 @@
 // The settings store: case-insensitive names, empty versus missing, hand-edited files, safe writes.
 #include "inisettingsstore.h"
 #include "runtimeerror.h"
+#include "tmpfsmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,18 @@ TEST_F(SettingsStoreTest, ValuesRoundTripExactly)
     }
 }
 
+TEST_F(SettingsStoreTest, ReadsAByteOrderMarkAndACommentAfterASectionHeader)
+{
+    writeFile("\xEF\xBB\xBF[Options] ; written by hand\nMusicon=False\n[Sounds]# mine\nchange=/c.wav\n[Other]x\nkey=no\n");
+    EXPECT_EQ(read("Options", "Musicon"), QStringLiteral("False"));
+    EXPECT_EQ(read("Sounds", "change"), QStringLiteral("/c.wav"));
+    EXPECT_EQ(read("Sounds", "key"), QStringLiteral("no")) << "\"[Other]x\" opens no section";
+    store.write(app, QStringLiteral("Options"), QStringLiteral("soundoff"), QStringLiteral("True"));
+    EXPECT_TRUE(fileBytes().startsWith("\xEF\xBB\xBF[Options] ; written by hand\nMusicon=False\nsoundoff=True\n"))
+        << fileBytes().data();
+    EXPECT_EQ(fileBytes().count("[Options]"), 1);
+}
+
 TEST_F(SettingsStoreTest, ReadsAFileEditedByHand)
 {
     writeFile("; written by hand\r\n"
@@ -127,19 +140,47 @@ TEST_F(SettingsStoreTest, AWriteKeepsEverythingElseByteForByte)
 
 TEST_F(SettingsStoreTest, AFailedWriteRaisesAndLeavesTheOldFileWhole)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     writeFile("[Options]\nMusicon=True\n");
     const QString folder = root.path() + QStringLiteral("/vmztkvpuzzle");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Root writes into a folder without write permission, but not into a read-only file system.
+    std::unique_ptr<TmpfsMount> readOnly;
+    if (::geteuid() == 0) {
+        readOnly = std::make_unique<TmpfsMount>(folder, QStringLiteral("64k"));
+        if (!readOnly->mounted())
+            GTEST_SKIP() << "running as root without the right to mount the read-only file system this needs";
+        writeFile("[Options]\nMusicon=True\n");
+        ASSERT_TRUE(readOnly->makeReadOnly());
+    } else {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
     try {
         store.write(app, QStringLiteral("Options"), QStringLiteral("musicon"), QStringLiteral("False"));
         ADD_FAILURE() << "the write reported success";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.number(), errnum::PermissionDenied);
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(fileBytes(), QByteArray("[Options]\nMusicon=True\n"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(SettingsStoreTest, OneWriteReplacesTheFileOnceWithAllItsValues)
+{
+    writeFile("[Options]\nMusicon=True\nSoundoff=False\n");
+    store.write(app, QStringLiteral("Options"),
+                {{QStringLiteral("musicon"), QStringLiteral("False")}, {QStringLiteral("soundoff"), QStringLiteral("True")},
+                 {QStringLiteral("lastmidi"), QStringLiteral("/m.mid")}});
+    EXPECT_EQ(fileBytes(), QByteArray("[Options]\nMusicon=False\nSoundoff=True\nlastmidi=/m.mid\n"));
+}
+
+TEST_F(SettingsStoreTest, AFileChangedByAnotherProgramIsReadAgain)
+{
+    writeFile("[Options]\nMusicon=False\n");
+    EXPECT_EQ(read("Options", "Musicon"), QStringLiteral("False"));
+    QFile::remove(file());
+    writeFile("[Options]\nMusicon=True\n");
+    EXPECT_EQ(read("Options", "Musicon"), QStringLiteral("True")) << "replaced";
+    writeFile("[Options]\nMusicon=Maybe\n");
+    EXPECT_EQ(read("Options", "Musicon"), QStringLiteral("Maybe")) << "rewritten in place";
 }
 
 TEST_F(SettingsStoreTest, ASettingsPathThatIsNoFolderRaises)

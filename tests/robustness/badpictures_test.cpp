@@ -6,24 +6,42 @@
 
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
 namespace {
+
+// What stands at the chosen path: a file of the case's bytes, or something that is no file.
+enum class Made { File, Folder, Fifo, LinkToEndlessDevice };
 
 struct PictureCase {
     const char* what;
     const char* name; // inside the chosen folder
-    QByteArray bytes; // empty with `folder`: a folder of that name
-    int error;        // 0: the picture loads
-    bool folder = false;
+    QByteArray bytes;
+    int error; // 0: the picture loads
+    Made made = Made::File;
+    bool typedRelative = false; // typed relative to the folder the game was started in
 };
 
 const QByteArray jpeg = encodedPicture({160, 160}, "JPG");
+const QByteArray progressive = progressiveJpeg({64, 64});
 
 const PictureCase pictureCases[] = {
     {"zero bytes", "zero.jpg", {}, errnum::InvalidPicture},
     {"truncated JPEG", "cut.jpg", jpeg.left(jpeg.size() / 8), errnum::InvalidPicture},
     {"text renamed .jpg", "text.jpg", "this is not a picture\n", errnum::InvalidPicture},
     {"30000 x 30000 JPEG header", "bomb.jpg", withDeclaredJpegSize(jpeg, 30000, 30000), errnum::OutOfMemory},
-    {"folder where a file is expected", "folder.jpg", {}, errnum::PathFileAccess, true},
+    // Decoded whole, it took 136 s: the decoder works through every scan.
+    {"progressive 9999 x 9999 JPEG whose last scan comes 2000 times", "scans.jpg",
+     withDeclaredJpegSize(withLastScanRepeated(progressive, 2000), 9999, 9999), errnum::InvalidPicture},
+    // 7 KB that took 631 MB: a progressive decode keeps every coefficient of the declared size.
+    {"progressive 64 x 64 JPEG declaring 9999 x 9999", "coefficients.jpg",
+     withDeclaredJpegSize(progressive, 9999, 9999), errnum::OutOfMemory},
+    {"progressive JPEG", "progressive.jpg", progressiveJpeg({160, 160}), 0},
+    {"folder where a file is expected", "folder.jpg", {}, errnum::PathFileAccess, Made::Folder},
+    // Opening either would wait for ever (a FIFO for a writer) or read without end.
+    {"FIFO", "fifo.jpg", {}, errnum::PathFileAccess, Made::Fifo},
+    {"link to /dev/zero", "zero-device.jpg", {}, errnum::PathFileAccess, Made::LinkToEndlessDevice},
+    {"relative path typed", "relative.jpg", jpeg, 0, Made::File, true},
     {"bitmap named .jpg", "bitmap.jpg", encodedPicture({160, 160}, "BMP"), 0},
     {"JPEG named .bmp", "jpeg.bmp", jpeg, 0},
     {"1 x 1 picture", "one.bmp", encodedPicture({1, 1}, "BMP"), 0},
@@ -49,12 +67,16 @@ protected:
     QString place(const PictureCase& c) const
     {
         const QString path = chosen.filePath(QString::fromUtf8(c.name));
-        if (c.folder) {
-            QDir().mkpath(path);
-        } else {
+        switch (c.made) {
+        case Made::File: {
             QFile file(path);
             file.open(QIODevice::WriteOnly);
             file.write(c.bytes);
+            break;
+        }
+        case Made::Folder: QDir().mkpath(path); break;
+        case Made::Fifo: EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+        case Made::LinkToEndlessDevice: QFile::link(QStringLiteral("/dev/zero"), path); break;
         }
         return path;
     }
@@ -91,7 +113,11 @@ TEST_P(BadPictureTest, EachFileGetsItsOutcomeAndABadOneChangesNothing)
         const QString before = v.current_picture;
         if (c.error)
             prompter.expect(BoxAnswer::Ok);
-        chooseInOptions(path);
+        const QString started = QDir::currentPath();
+        if (c.typedRelative)
+            QDir::setCurrent(chosen.path());
+        chooseInOptions(c.typedRelative ? QString::fromUtf8(c.name) : path);
+        QDir::setCurrent(started);
 
         if (c.error) {
             ASSERT_EQ(prompter.asked.size(), 1u);

@@ -3,22 +3,48 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
 
 #include <algorithm>
 
-QByteArray encodedPicture(QSize size, const char* format)
+namespace {
+QImage gradient(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.fillRect(image.rect(), QLinearGradient(0, 0, size.width(), size.height()));
     painter.end();
+    return image;
+}
+}
+
+QByteArray encodedPicture(QSize size, const char* format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    gradient(size).save(&buffer, format);
     return bytes;
+}
+
+QByteArray progressiveJpeg(QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(gradient(size));
+    return bytes;
+}
+
+QByteArray withLastScanRepeated(const QByteArray& jpeg, int times)
+{
+    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    return jpeg.left(lastScan) + jpeg.mid(lastScan, end - lastScan).repeated(times) + jpeg.mid(end);
 }
 
 namespace {
@@ -65,7 +91,10 @@ QByteArray bmpBytes(QSize size, int bitsPerPixel)
 
 QByteArray withDeclaredJpegSize(QByteArray jpeg, quint16 width, quint16 height)
 {
-    const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+    // The baseline frame header, or the progressive one.
+    qsizetype sof = jpeg.indexOf("\xFF\xC0");
+    if (sof < 0)
+        sof = jpeg.indexOf("\xFF\xC2");
     qToBigEndian(height, jpeg.data() + sof + 5);
     qToBigEndian(width, jpeg.data() + sof + 7);
     return jpeg;

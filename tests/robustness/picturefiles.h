@@ -12,3 +12,9 @@ QByteArray bmpBytes(QSize size, int bitsPerPixel);
 
 // The JPEG with its frame header claiming another size than its data holds: what a decompression bomb looks like.
 QByteArray withDeclaredJpegSize(QByteArray jpeg, quint16 width, quint16 height);
+
+// A progressive JPEG of a gradient, as Qt writes one (about ten scans).
+QByteArray progressiveJpeg(QSize size);
+
+// The JPEG with its last scan written `times` times over: each is worked through again by a decoder.
+QByteArray withLastScanRepeated(const QByteArray& jpeg, int times);

@@ -11,6 +11,8 @@
 #include <numbers>
 #include <thread>
 
+#include <sys/stat.h>
+
 void writeSine(const QString& path, const Sine& sine)
 {
     SF_INFO info{};
@@ -169,6 +171,9 @@ void writeAll(const QDir& folder)
     writeBytes(at("empty.wav"), {});
     writeBytes(at("empty.mid"), {});
     folder.mkdir(QStringLiteral("folder"));
+    // Opening a FIFO for reading waits for a writer; /dev/zero never ends.
+    ::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600);
+    QFile::link(QStringLiteral("/dev/zero"), at("endless"));
 
     writeBytes(at("text.wav"), Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'});
     QFile::copy(at("short.au"), at("au-named.wav"));

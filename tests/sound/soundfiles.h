@@ -34,7 +34,8 @@ void writeSparseWave(const QString& path, qint64 bytes);
 // short.wav (0.3 s, 44.1 kHz stereo), short.au (0.3 s, 8 kHz mono), short-3ch.wav (0.3 s, 48 kHz, 3 channels),
 // second.au (1 s, 8 kHz mono), second-3ch.wav (1 s, 48 kHz, 3 channels), long.wav (5 s, 22.05 kHz mono),
 // tune.mid (1 s), tune.rmi, one-note.mid (1/8 s), no-notes.mid, and broken ones:
-// truncated.wav, truncated.mid, garbage.wav, garbage.mid, empty.wav, empty.mid, no-frames.wav, and a folder "folder";
+// truncated.wav, truncated.mid, garbage.wav, garbage.mid, empty.wav, empty.mid, no-frames.wav, a folder "folder",
+// a FIFO "fifo" and a link to /dev/zero "endless";
 // text.wav (text renamed), au-named.wav and wave-named.snd (other extensions), 1 GiB sparse gigabyte.wav and
 // gigabyte.mid, and short.wav and tune.mid under each of hostileNames().
 QString soundFile(const QString& name);
