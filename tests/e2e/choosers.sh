@@ -61,17 +61,13 @@ shot "$chooser" "$prefix-latin1-chosen" >/dev/null
 press "$chooser" Return
 sleep 0.3
 press "$options" Return
-sleep 1
-[ -z "$(visible_windows "$game" | grep -v "^$main\$")" ] || fail "Options is still open"
-read_board "$main"
-board_is_cells_picture || fail "the board does not show the Latin-1 picture: ${shown[*]}"
+within 5 eval '[ -z "$(visible_windows "$game" | grep -v "^$main\$")" ]' || fail "Options is still open"
+within 5 board_shows_cells "$main" || fail "the board does not show the Latin-1 picture: ${shown[*]}"
 grep -qF "Lastpicture=$archive/$saved_name" "$ini" || fail "the picture was not saved as chosen: $(cat "$ini")"
 
 kill "$game"
 wait "$game" || true
 start "$program"
 main=$(wait_window "$title" 10)
-sleep 0.3
-read_board "$main"
-board_is_cells_picture || fail "the next start does not show the Latin-1 picture: ${shown[*]}"
+within 5 board_shows_cells "$main" || fail "the next start does not show the Latin-1 picture: ${shown[*]}"
 echo "a picture named in Latin-1 is chosen, played and found again after a restart; typing at type boxes changes nothing"

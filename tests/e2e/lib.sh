@@ -202,6 +202,11 @@ read_board() {
   done
 }
 
+# board_shows_cells WINDOW: whether the board shows the cells picture (in any order).
+board_shows_cells() {
+  read_board "$1" && board_is_cells_picture
+}
+
 # board_whole: whether `shown` has every piece in its own place.
 board_whole() {
   [ "${shown[*]}" = "$(seq -s ' ' 0 15)" ]

@@ -26,11 +26,7 @@ xdotool type --delay 5 "$picture"
 xdotool key Return
 within 5 eval '[ -z "$(visible_windows "$game" | grep -v "^$main\$")" ]' || fail "the Options dialog is still open"
 
-# board_chosen: whether the main window shows the chosen picture.
-board_chosen() {
-  read_board "$main" && board_is_cells_picture
-}
-within 5 board_chosen || fail "the board does not show the chosen picture: ${shown[*]}"
+within 5 board_shows_cells "$main" || fail "the board does not show the chosen picture: ${shown[*]}"
 grep -qF "lastpicture=$picture" "$XDG_CONFIG_HOME/vmztkvpuzzle/vmztkvpuzzle.ini" || fail "the picture was not saved"
 shot "$main" "$prefix-new-picture" >/dev/null
 
@@ -38,5 +34,5 @@ kill "$game"
 wait "$game" || true
 start "$program"
 main=$(wait_window "$title" 10)
-within 5 board_chosen || fail "the next start does not show the chosen picture: ${shown[*]}"
+within 5 board_shows_cells "$main" || fail "the next start does not show the chosen picture: ${shown[*]}"
 echo "the chosen picture is played and found again after a restart"

@@ -28,7 +28,7 @@ choose() {
 
 # board_dealt: whether the board shows the picture, shuffled.
 board_dealt() {
-  read_board "$window" && board_is_cells_picture && ! board_whole
+  board_shows_cells "$window" && ! board_whole
 }
 
 within 5 board_dealt || fail "the board does not show the test picture shuffled: ${shown[*]}"

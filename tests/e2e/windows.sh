@@ -16,7 +16,7 @@ printf '[Options]\nLastpicture=%s\nMusicon=False\n' "$picture" > "$XDG_CONFIG_HO
 start "$program"
 game=${e2e_pids[-1]}
 main=$(wait_window "$title" 10)
-sleep 0.5
+painted_shot "$main" "$prefix-main-alone" >/dev/null
 echo "main window: $(shot root "$prefix-main")"
 
 # check_fixed WINDOW NAME: the window keeps its size (minimum = maximum) and asks for no minimise or
@@ -61,9 +61,11 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 read_board "$main"
 before="${shown[*]}"
 xdotool key F2
-sleep 0.5
-read_board "$main"
-[ "${shown[*]}" != "$before" ] || fail "F2 after a click on a free spot dealt no new game"
+# new_deal: whether the board shows another deal than before F2.
+new_deal() {
+  read_board "$main" && [ "${shown[*]}" != "$before" ]
+}
+within 5 new_deal || fail "F2 after a click on a free spot dealt no new game"
 echo "a click on a free spot moved nothing; F2 dealt a new game"
 
 # Held and dragged, the English window goes with the pointer.
@@ -127,11 +129,9 @@ chooser=$(wait_window "$chooser_title" 5)
 sleep 0.3
 check_fixed "$chooser" "picture chooser"
 press "$chooser" Escape
-sleep 0.3
-! window_shown "$chooser_title" || fail "Escape did not close the picture chooser"
+within 5 window_gone "$chooser_title" || fail "Escape did not close the picture chooser"
 press "$options" Escape
-sleep 0.5
-[ "$(options_shown)" -eq 0 ] || fail "Escape did not close the Options dialog"
+within 5 window_gone "$options_title" || fail "Escape did not close the Options dialog"
 
 # About: Ctrl+A.
 press "$main" ctrl+a
