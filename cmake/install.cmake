@@ -5,13 +5,7 @@
 # Outside the linker's folders, the private sound module needs no ldconfig run when the package installs.
 set(KIVANDI_INSTALL_DIR lib/games/kivandi)
 
-set(kivandi_programs Mosaro Raredudoz)
-foreach(tool Lesaro Rensaro)
-  if(TARGET ${tool})
-    list(APPEND kivandi_programs ${tool})
-  endif()
-endforeach()
-install(TARGETS ${kivandi_programs} RUNTIME DESTINATION ${KIVANDI_INSTALL_DIR})
+install(TARGETS Mosaro Raredudoz Lesaro Rensaro RUNTIME DESTINATION ${KIVANDI_INSTALL_DIR})
 install(TARGETS kivandi_soundengine LIBRARY DESTINATION ${KIVANDI_INSTALL_DIR})
 install(DIRECTORY ${KIVANDI_DATA_DIR}/pic ${KIVANDI_DATA_DIR}/sfx ${KIVANDI_DATA_DIR}/midi
         DESTINATION ${KIVANDI_INSTALL_DIR})
