@@ -328,5 +328,6 @@ QImage winterNight()
         p.drawEllipse(QPointF(rng.uniform(0, W), rng.uniform(0, W)), 1.5, 1.5);
     p.end();
     settleAboutBands(img);
+    hazeAboutText(img, {QColor(210, 255, 230), QColor(236, 220, 255), {12, 2}, 18});
     return img;
 }

@@ -207,6 +207,7 @@ QImage seedSpiral()
     glow(p, centre, 70, QColor(255, 240, 180, 220));
     p.end();
     settleAboutBands(img);
+    hazeAboutText(img, {QColor(255, 244, 200), QColor(250, 214, 240), {8, 6}, 15});
     return img;
 }
 

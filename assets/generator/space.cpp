@@ -166,5 +166,6 @@ QImage planets()
     p.restore();
     p.end();
     settleAboutBands(img);
+    hazeAboutText(img, {QColor(246, 222, 255), QColor(200, 230, 255), {4, 7}, 8});
     return img;
 }

@@ -165,6 +165,7 @@ QImage cityNight()
     ripples(p, QRectF(340, 490, 300, 150), 70, QColor(255, 200, 120), rng);
     p.end();
     settleAboutBands(img);
+    hazeAboutText(img, {QColor(230, 236, 255), QColor(255, 222, 190), {8, 5}, 47});
     return img;
 }
 

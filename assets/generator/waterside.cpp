@@ -254,6 +254,7 @@ QImage moonlitLake()
         glow(p, {rng.uniform(0, 640), rng.uniform(500, 620)}, rng.uniform(3, 7), QColor(220, 255, 120, 200));
     p.end();
     settleAboutBands(img);
+    hazeAboutText(img, {QColor(232, 240, 248), QColor(250, 246, 222), {3, 9}, 13});
     // The crescent moon stands where the closing animation draws its circle and points its arrow; it keeps
     // its light over the darkened sky.
     beginPainting(p, img);

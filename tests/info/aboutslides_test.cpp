@@ -1,4 +1,4 @@
-// The slides the game ships, under the About window's small yellow and orange lines: each keeps a contrast it reads at.
+// The slides the game ships, under the About window's texts: each text keeps a contrast it reads at.
 #include "aboutwindow.h"
 #include "clockpauses.h"
 #include "appinfo.h"
@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // Relative luminance of a screen colour, as the usual contrast ratio measures it.
 double luminance(QRgb c)
@@ -51,9 +53,27 @@ double readability(const QImage& background, const QRect& text, const QColor& co
     return *tenth;
 }
 
+// A text of the About window, the contrast it keeps, and the slides (by file stem) it is held to; none: all.
+struct Reading {
+    const char* label;
+    double least;
+    QStringList slides;
+};
+
+// The dark scenes carry a light haze behind the links and the red notes.
+const QStringList kHazed{u"kv2_5"_s, u"kv2_8"_s, u"kv2_13"_s, u"kv2_15"_s, u"kv2_18"_s};
+
+// The small yellow and orange lines read only on dark, and every slide is dark behind them. The blue links and
+// the red notes read only on light; pure red reaches 3 only on near white or near black, and a haze that light
+// would wash the scene out, so the red is held to 2.
+const Reading kReadings[] = {
+    {"txt_about_trademark", 3.0, {}}, {"txt_about_copyright", 3.0, {}}, {"Label2", 3.0, kHazed},
+    {"Label4", 3.0, kHazed},          {"Label1", 2.0, kHazed},          {"Label3", 2.0, kHazed},
+};
+
 class AboutSlidesTest : public ::testing::TestWithParam<const Edition*>, protected FakeServices {};
 
-TEST_P(AboutSlidesTest, TheSmallLinesReadOnEverySlide)
+TEST_P(AboutSlidesTest, TheTextsReadOnTheirSlides)
 {
     const AppInfo app(QStringLiteral(KIVANDI_DATA_DIR), *GetParam());
     const QStringList slides = slidePictures(app);
@@ -64,19 +84,23 @@ TEST_P(AboutSlidesTest, TheSmallLinesReadOnEverySlide)
     QTimer clock;
     ClockPauses pauses(clock, v.board, nullptr);
     AboutWindow about(v, app, shell, pauses, nullptr);
-    // The slides are made dark behind the two small lines, which read only on dark.
-    const char* const texts[] = {"txt_about_trademark", "txt_about_copyright"};
-    constexpr double least = 3.0;
     for (const QString& slide : slides) {
         ASSERT_EQ(v.slide_picture, slide);
         const QImage shown = about.about_back_pic()->grab().toImage();
-        for (const char* name : texts) {
-            const auto* label = about.findChild<QLabel*>(QLatin1String(name));
+        const QString file = slide.section(QLatin1Char('/'), -1);
+        for (const Reading& text : kReadings) {
+            if (!text.slides.isEmpty() && !text.slides.contains(file.section(QLatin1Char('.'), 0, 0)))
+                continue;
+            const auto* label = about.findChild<QLabel*>(QLatin1String(text.label));
+            if (label == nullptr) { // only an edition with a message board links to it
+                ASSERT_FALSE(GetParam()->about.messageBoardLink) << text.label;
+                continue;
+            }
             const QRect ink = label->fontMetrics()
                                   .boundingRect(label->rect(), Qt::TextWordWrap | label->alignment(), label->text())
                                   .translated(label->pos());
             const double measured = readability(shown, ink, label->palette().color(QPalette::WindowText));
-            EXPECT_GE(measured, least) << slide.section(QLatin1Char('/'), -1).toStdString() << " under " << name;
+            EXPECT_GE(measured, text.least) << file.toStdString() << " under " << text.label;
         }
         about.Slide_timer_Timer();
     }
