@@ -48,20 +48,26 @@ build_project() {
 
 # Starts a private X server and sets DISPLAY; it ends with the calling shell.
 start_virtual_display() {
-  local display
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-  done
+  local number_file
+  number_file=$(mktemp)
+  # The server picks a free display number itself (-displayfd) and writes it once it takes clients: a
+  # number that merely looks free here may be held by a server in another root (a chroot's /tmp hides
+  # its socket file, not its abstract socket), and our clients would end up on that server.
   # -noreset: by default the server resets whenever its last client leaves, and a program that connects
   # during the reset fails to start ("could not connect to display") - between two tests, say.
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null' EXIT
-  export DISPLAY=$display
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+  for _ in $(seq 100); do
+    if [ -s "$number_file" ]; then
+      export DISPLAY=":$(head -n 1 "$number_file")"
+      rm -f "$number_file"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "Xvfb did not start on $display" >&2
+  rm -f "$number_file"
+  echo "Xvfb did not start" >&2
   return 1
 }
