@@ -65,9 +65,6 @@ within 5 eval '[ -z "$(visible_windows "$game" | grep -v "^$main\$")" ]' || fail
 within 5 board_shows_cells "$main" || fail "the board does not show the Latin-1 picture: ${shown[*]}"
 grep -qF "Lastpicture=$archive/$saved_name" "$ini" || fail "the picture was not saved as chosen: $(cat "$ini")"
 
-kill "$game"
-wait "$game" || true
-start "$program"
-main=$(wait_window "$title" 10)
+restart "$program" "$title"
 within 5 board_shows_cells "$main" || fail "the next start does not show the Latin-1 picture: ${shown[*]}"
 echo "a picture named in Latin-1 is chosen, played and found again after a restart; typing at type boxes changes nothing"

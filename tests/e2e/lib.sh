@@ -148,6 +148,15 @@ painted_shot() {
   echo "$path"
 }
 
+# restart PROGRAM TITLE: ends the game started last and starts it again; sets `game` and `main`.
+restart() {
+  kill "${e2e_pids[-1]}"
+  wait "${e2e_pids[-1]}" || true
+  start "$1"
+  game=${e2e_pids[-1]}
+  main=$(wait_window "$2" 10)
+}
+
 # visible_windows PID: the ids of the visible windows of a process.
 visible_windows() {
   xdotool search --onlyvisible --pid "$1" 2>/dev/null || true

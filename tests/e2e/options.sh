@@ -30,9 +30,6 @@ within 5 board_shows_cells "$main" || fail "the board does not show the chosen p
 grep -qF "lastpicture=$picture" "$XDG_CONFIG_HOME/vmztkvpuzzle/vmztkvpuzzle.ini" || fail "the picture was not saved"
 shot "$main" "$prefix-new-picture" >/dev/null
 
-kill "$game"
-wait "$game" || true
-start "$program"
-main=$(wait_window "$title" 10)
+restart "$program" "$title"
 within 5 board_shows_cells "$main" || fail "the next start does not show the chosen picture: ${shown[*]}"
 echo "the chosen picture is played and found again after a restart"
