@@ -4,6 +4,7 @@
 // a hand-edited oddity, even binary junk) is written back exactly as it was.
 #include "inisettingsstore.h"
 
+#include "nativepath.h"
 #include "regularfile.h"
 #include "runtimeerror.h"
 
@@ -39,7 +40,7 @@ QByteArray stampOf(const struct stat& info)
 QByteArray currentStamp(const QString& path)
 {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? stampOf(info) : QByteArray();
+    return ::stat(nativePath(path).constData(), &info) == 0 ? stampOf(info) : QByteArray();
 }
 
 int openError(OpenFailure failure)
@@ -60,7 +61,7 @@ int readError(int error)
 // The bytes of the file, or the error that keeps them from being read. A missing file is empty.
 QByteArray readBytes(const QString& path, QByteArray& stamp, int& error)
 {
-    const OpenedFile file = openRegularFile(QFile::encodeName(path));
+    const OpenedFile file = openRegularFile(nativePath(path));
     if (file.failure == OpenFailure::Missing)
         return {};
     stamp = stampOf(file.info);

@@ -1,6 +1,8 @@
 // One running copy per program, recognised by a lock file.
 #include "singleinstance.h"
 
+#include "nativepath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
@@ -14,7 +16,7 @@ namespace {
 bool mayHoldALock(const QString& path)
 {
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
+    return ::lstat(nativePath(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
 }
 } // namespace
 
