@@ -1,16 +1,16 @@
 // The ports the game's windows reach in the benchmarks: fakes with no outside effects, the sound where asked.
 #pragma once
 
-#include "appinfo.h"
-#include "edition.h"
+#include "platform/appinfo.h"
+#include "editions/edition.h"
 #include "fakehelpviewer.h"
 #include "fakemedia.h"
 #include "fakeports.h"
-#include "inisettingsstore.h"
-#include "qtprompter.h"
-#include "services.h"
-#include "untrapped.h"
-#include "variabler.h"
+#include "platform/inisettingsstore.h"
+#include "platform/qtprompter.h"
+#include "platform/services.h"
+#include "platform/untrapped.h"
+#include "app/variabler.h"
 
 #include <QTemporaryDir>
 

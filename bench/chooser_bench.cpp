@@ -3,8 +3,8 @@
 #include "largefolder.h"
 
 #include "benchports.h"
-#include "filelist.h"
-#include "picturechooser.h"
+#include "choosers/filelist.h"
+#include "choosers/picturechooser.h"
 #include "stallmeter.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 // Run with --peak-memory=skiftpic|reduced to print one of them's peak memory growth instead.
 #include "benchports.h"
 #include "bigphoto.h"
-#include "mainwindow.h"
+#include "board/mainwindow.h"
 #include "procstatus.h"
-#include "startup.h"
-#include "startupflags.h"
+#include "app/startup.h"
+#include "dialogs/startupflags.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 // one reduced-size decode of the same photo at the preview's size by QImageReader alone.
 #include "benchports.h"
 #include "bigphoto.h"
-#include "filelist.h"
-#include "picturechooser.h"
+#include "choosers/filelist.h"
+#include "choosers/picturechooser.h"
 #include "stallmeter.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The CPU the splash and the closing animation take while they wait for their sound to end (their 1 ms timers
 // watch it), with the real sound output playing, on SDL's dummy driver unless SDL_AUDIODRIVER names another.
 #include "benchports.h"
-#include "endingwindow.h"
-#include "sdlmediafactory.h"
+#include "info/endingwindow.h"
+#include "sound/sdlmediafactory.h"
 #include "soundfiles.h"
-#include "splashwindow.h"
-#include "startup.h"
+#include "dialogs/splashwindow.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

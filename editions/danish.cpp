@@ -1,5 +1,5 @@
 // The Danish edition, Raredudoz.
-#include "edition.h"
+#include "editions/edition.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // What sets the two editions apart: their texts, layouts and feature switches, as data.
 #pragma once
 
-#include "chooserdesign.h"
+#include "editions/chooserdesign.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -1,5 +1,5 @@
 // The English edition, Mosaro.
-#include "edition.h"
+#include "editions/edition.h"
 
 using namespace Qt::StringLiterals;
 

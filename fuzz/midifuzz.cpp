@@ -1,10 +1,10 @@
 // Fuzzes MIDI/RMI loading: the checks and unwrapping, then FluidSynth's player on what they let through.
-#include "audiooutput.h"
+#include "sound/audiooutput.h"
 #include "fuzzinput.h"
-#include "midibytes.h"
-#include "midivoice.h"
-#include "sdlmediafactory.h"
-#include "soundfontbank.h"
+#include "sound/midibytes.h"
+#include "sound/midivoice.h"
+#include "sound/sdlmediafactory.h"
+#include "sound/soundfontbank.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // Fuzzes picture loading and slicing: any bytes handed to the game as its puzzle picture.
 #include "fuzzinput.h"
-#include "picturegrid.h"
-#include "pictureloader.h"
-#include "runtimeerror.h"
+#include "board/picturegrid.h"
+#include "platform/pictureloader.h"
+#include "platform/runtimeerror.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 // Fuzzes settings-file reading: any bytes as the game's settings file, then a save into it.
 #include "fuzzinput.h"
-#include "inisettingsstore.h"
+#include "platform/inisettingsstore.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,7 +1,7 @@
 // Fuzzes the wave/au/snd decoding path: a sound effect voice streaming any bytes into its buffer.
-#include "audiooutput.h"
+#include "sound/audiooutput.h"
 #include "fuzzinput.h"
-#include "wavevoice.h"
+#include "sound/wavevoice.h"
 
 #include <array>
 

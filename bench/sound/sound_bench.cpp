@@ -1,6 +1,6 @@
 // Measures play() on the calling thread and the CPU the sound output takes; prints the device buffer size.
 // Runs on SDL's dummy driver unless SDL_AUDIODRIVER names a real one.
-#include "sdlmediafactory.h"
+#include "sound/sdlmediafactory.h"
 #include "soundfiles.h"
 
 #include <QDir>

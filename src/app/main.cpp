@@ -1,6 +1,6 @@
 // The program's start, built once per edition.
-#include "edition.h"
-#include "kivandimain.h"
+#include "editions/edition.h"
+#include "app/kivandimain.h"
 
 int main(int argc, char** argv)
 {

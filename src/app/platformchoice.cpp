@@ -1,5 +1,5 @@
 // Which window-system back end the program starts on.
-#include "platformchoice.h"
+#include "app/platformchoice.h"
 
 DisplayEnvironment currentDisplayEnvironment()
 {

@@ -1,10 +1,10 @@
 // Refusing to run a second copy of the same program.
-#include "secondcopy.h"
+#include "app/secondcopy.h"
 
-#include "edition.h"
-#include "programend.h"
-#include "prompter.h"
-#include "singleinstance.h"
+#include "editions/edition.h"
+#include "platform/programend.h"
+#include "platform/prompter.h"
+#include "platform/singleinstance.h"
 
 void refuseSecondCopy(SingleInstance& instance, Prompter& prompter, ProgramEnd& programEnd, const SplashDesign& texts)
 {

@@ -1,10 +1,10 @@
 // The start procedure: one table of settings, read with or without defaults by edition.
-#include "startup.h"
+#include "app/startup.h"
 
-#include "appinfo.h"
-#include "problembox.h"
-#include "settingsstore.h"
-#include "variabler.h"
+#include "platform/appinfo.h"
+#include "dialogs/problembox.h"
+#include "platform/settingsstore.h"
+#include "app/variabler.h"
 
 #include <QDir>
 

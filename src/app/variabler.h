@@ -1,7 +1,7 @@
 // The program-wide state shared by every window: settings, flags and the board.
 #pragma once
 
-#include "boardstate.h"
+#include "board/boardstate.h"
 
 #include <QString>
 

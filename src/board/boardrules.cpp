@@ -1,5 +1,5 @@
 // The board's rules: one click on a piece, the completion test, the clock and its penalty.
-#include "boardrules.h"
+#include "board/boardrules.h"
 
 ClickResult clickPiece(BoardState& board, int p)
 {

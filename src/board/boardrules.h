@@ -1,7 +1,7 @@
 // The board's rules: one click on a piece, the completion test, the clock and its penalty.
 #pragma once
 
-#include "boardstate.h"
+#include "board/boardstate.h"
 
 // What the window must carry out after a click.
 enum class ClickResult {

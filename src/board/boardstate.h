@@ -1,7 +1,7 @@
 // The board's state: which cell picture each piece shows, the selection, the clock, game over.
 #pragma once
 
-#include "picturegrid.h"
+#include "board/picturegrid.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The game clock's pauses.
-#include "clockpauses.h"
+#include "board/clockpauses.h"
 
-#include "boardstate.h"
+#include "board/boardstate.h"
 
 #include <QTimer>
 

@@ -1,5 +1,5 @@
 // The keys of keyboard play, row by row.
-#include "keyboard.h"
+#include "board/keyboard.h"
 
 int pieceForKey(QChar typed)
 {

@@ -1,14 +1,14 @@
 // The main window: the board of sixteen pieces, the clock line, and the game's procedures.
 #pragma once
 
-#include "aboutwindow.h"
-#include "classicrandom.h"
-#include "completionwindow.h"
-#include "endingwindow.h"
-#include "mediacontrol.h"
-#include "optionsdialog.h"
-#include "picturegrid.h"
-#include "playback.h"
+#include "info/aboutwindow.h"
+#include "platform/classicrandom.h"
+#include "info/completionwindow.h"
+#include "info/endingwindow.h"
+#include "sound/mediacontrol.h"
+#include "dialogs/optionsdialog.h"
+#include "board/picturegrid.h"
+#include "sound/playback.h"
 
 #include <QMainWindow>
 #include <QPointer>

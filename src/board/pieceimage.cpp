@@ -1,5 +1,5 @@
 // Cell pictures drawn stretched, scaled once per change rather than on every paint.
-#include "pieceimage.h"
+#include "board/pieceimage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

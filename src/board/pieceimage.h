@@ -1,7 +1,7 @@
 // An image control that shows a cell picture stretched to its size, with an optional frame.
 #pragma once
 
-#include "picturegrid.h"
+#include "board/picturegrid.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The new-game shuffle.
-#include "shuffle.h"
+#include "board/shuffle.h"
 
-#include "classicrandom.h"
+#include "platform/classicrandom.h"
 
 #include <numeric>
 #include <utility>

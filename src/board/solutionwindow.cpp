@@ -1,9 +1,9 @@
 // The solution view.
-#include "solutionwindow.h"
+#include "board/solutionwindow.h"
 
-#include "picturegrid.h"
-#include "pieceimage.h"
-#include "twips.h"
+#include "board/picturegrid.h"
+#include "board/pieceimage.h"
+#include "platform/twips.h"
 
 SolutionWindow::SolutionWindow(QWidget* mainWindow, const PictureGrid& grid, int lastTile)
     : QDialog(mainWindow, Qt::Tool | Qt::FramelessWindowHint)

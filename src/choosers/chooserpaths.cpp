@@ -1,5 +1,5 @@
 // The choosers' path rules in both styles.
-#include "chooserpaths.h"
+#include "choosers/chooserpaths.h"
 
 #include <algorithm>
 

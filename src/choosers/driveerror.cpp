@@ -1,10 +1,10 @@
 // The drive-error handler and the plain error box.
-#include "driveerror.h"
+#include "choosers/driveerror.h"
 
-#include "contact.h"
-#include "prompter.h"
-#include "runtimeerror.h"
-#include "shell.h"
+#include "platform/contact.h"
+#include "platform/prompter.h"
+#include "platform/runtimeerror.h"
+#include "platform/shell.h"
 
 QString errorReportLink()
 {

@@ -1,8 +1,8 @@
 // The drive list.
-#include "drivelist.h"
+#include "choosers/drivelist.h"
 
-#include "nativepath.h"
-#include "volumes.h"
+#include "platform/nativepath.h"
+#include "choosers/volumes.h"
 
 DriveList::DriveList(Volumes& volumes, QWidget* parent) : QComboBox(parent)
 {

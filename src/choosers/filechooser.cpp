@@ -1,18 +1,18 @@
 // The choosers' shared window and list linkage.
-#include "filechooser.h"
+#include "choosers/filechooser.h"
 
-#include "appinfo.h"
-#include "driveerror.h"
-#include "drivelist.h"
-#include "filelist.h"
-#include "folderlist.h"
-#include "nativepath.h"
-#include "prompter.h"
-#include "runtimeerror.h"
-#include "services.h"
-#include "typelist.h"
-#include "volumes.h"
-#include "windowplacement.h"
+#include "platform/appinfo.h"
+#include "choosers/driveerror.h"
+#include "choosers/drivelist.h"
+#include "choosers/filelist.h"
+#include "choosers/folderlist.h"
+#include "platform/nativepath.h"
+#include "platform/prompter.h"
+#include "platform/runtimeerror.h"
+#include "platform/services.h"
+#include "choosers/typelist.h"
+#include "choosers/volumes.h"
+#include "platform/windowplacement.h"
 
 #include <QDir>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // and file lists, what a failed drive change shows, and the owner's text boxes.
 #pragma once
 
-#include "chooserdesign.h"
-#include "chooserpaths.h"
-#include "guardedhandlers.h"
-#include "twips.h"
+#include "editions/chooserdesign.h"
+#include "choosers/chooserpaths.h"
+#include "platform/guardedhandlers.h"
+#include "platform/twips.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The file list: one reading at a time in the thread pool, a newer folder or pattern cancelling an older one.
-#include "filelist.h"
+#include "choosers/filelist.h"
 
-#include "folderreader.h"
-#include "shownnames.h"
+#include "choosers/folderreader.h"
+#include "choosers/shownnames.h"
 
 #include <QPromise>
 #include <QStringListModel>

@@ -1,11 +1,11 @@
 // The folder list: a tree whose folders are read when they are first opened.
-#include "folderlist.h"
+#include "choosers/folderlist.h"
 
-#include "folderreader.h"
-#include "nativepath.h"
-#include "runtimeerror.h"
-#include "shownnames.h"
-#include "volumes.h"
+#include "choosers/folderreader.h"
+#include "platform/nativepath.h"
+#include "platform/runtimeerror.h"
+#include "choosers/shownnames.h"
+#include "choosers/volumes.h"
 
 #include <QDir>
 #include <QFutureWatcher>

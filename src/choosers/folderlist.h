@@ -2,7 +2,7 @@
 // are read away from the window's thread, so a folder of many thousands never freezes the window.
 #pragma once
 
-#include "chooserpaths.h"
+#include "choosers/chooserpaths.h"
 
 #include <QTreeWidget>
 

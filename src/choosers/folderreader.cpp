@@ -1,7 +1,7 @@
 // Folder reading with readdir and fnmatch; a stat only where the directory does not tell the kind.
-#include "folderreader.h"
+#include "choosers/folderreader.h"
 
-#include "nativepath.h"
+#include "platform/nativepath.h"
 
 #include <algorithm>
 #include <memory>

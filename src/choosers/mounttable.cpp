@@ -1,7 +1,7 @@
 // Reading the mount table and choosing the drives from it.
-#include "mounttable.h"
+#include "choosers/mounttable.h"
 
-#include "nativepath.h"
+#include "platform/nativepath.h"
 
 #include <QSet>
 

@@ -1,10 +1,10 @@
 // The music-file chooser.
-#include "musicchooser.h"
+#include "choosers/musicchooser.h"
 
-#include "appinfo.h"
-#include "filelist.h"
-#include "folderlist.h"
-#include "typelist.h"
+#include "platform/appinfo.h"
+#include "choosers/filelist.h"
+#include "choosers/folderlist.h"
+#include "choosers/typelist.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The music-file chooser `mid_file_dialog`: picks the background music for the Options dialog's music box.
 #pragma once
 
-#include "filechooser.h"
-#include "systemvolumes.h"
+#include "choosers/filechooser.h"
+#include "choosers/systemvolumes.h"
 
 struct Variabler;
 

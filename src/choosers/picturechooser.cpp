@@ -1,16 +1,16 @@
 // The picture chooser.
-#include "picturechooser.h"
+#include "choosers/picturechooser.h"
 
-#include "appinfo.h"
-#include "drivelist.h"
-#include "filelist.h"
-#include "folderlist.h"
-#include "previewloader.h"
-#include "prompter.h"
-#include "runtimeerror.h"
-#include "services.h"
-#include "typelist.h"
-#include "variabler.h"
+#include "platform/appinfo.h"
+#include "choosers/drivelist.h"
+#include "choosers/filelist.h"
+#include "choosers/folderlist.h"
+#include "choosers/previewloader.h"
+#include "platform/prompter.h"
+#include "platform/runtimeerror.h"
+#include "platform/services.h"
+#include "choosers/typelist.h"
+#include "app/variabler.h"
 
 #include <QLabel>
 #include <QLineEdit>

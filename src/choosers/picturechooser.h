@@ -2,8 +2,8 @@
 // picture box.
 #pragma once
 
-#include "filechooser.h"
-#include "systemvolumes.h"
+#include "choosers/filechooser.h"
+#include "choosers/systemvolumes.h"
 
 class PreviewLoader;
 struct Variabler;

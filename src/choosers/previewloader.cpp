@@ -1,8 +1,8 @@
 // The preview decoder.
-#include "previewloader.h"
+#include "choosers/previewloader.h"
 
-#include "pictureloader.h"
-#include "runtimeerror.h"
+#include "platform/pictureloader.h"
+#include "platform/runtimeerror.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,7 +1,7 @@
 // The lists' shown names.
-#include "shownnames.h"
+#include "choosers/shownnames.h"
 
-#include "nativepath.h"
+#include "platform/nativepath.h"
 
 QString ShownNames::displayText(const QVariant& value, const QLocale& locale) const
 {

@@ -1,12 +1,12 @@
 // The sound-file chooser.
-#include "soundchooser.h"
+#include "choosers/soundchooser.h"
 
-#include "appinfo.h"
-#include "filelist.h"
-#include "mediacontrol.h"
-#include "services.h"
-#include "typelist.h"
-#include "variabler.h"
+#include "platform/appinfo.h"
+#include "choosers/filelist.h"
+#include "sound/mediacontrol.h"
+#include "platform/services.h"
+#include "choosers/typelist.h"
+#include "app/variabler.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

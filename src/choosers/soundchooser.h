@@ -2,8 +2,8 @@
 // of them for the Sounds dialog, and can play each file as it is selected.
 #pragma once
 
-#include "filechooser.h"
-#include "systemvolumes.h"
+#include "choosers/filechooser.h"
+#include "choosers/systemvolumes.h"
 
 #include <memory>
 

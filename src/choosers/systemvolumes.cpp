@@ -1,9 +1,9 @@
 // This machine's drives.
-#include "systemvolumes.h"
+#include "choosers/systemvolumes.h"
 
-#include "mounttable.h"
-#include "nativepath.h"
-#include "runtimeerror.h"
+#include "choosers/mounttable.h"
+#include "platform/nativepath.h"
+#include "platform/runtimeerror.h"
 
 #include <QDir>
 #include <QFile>

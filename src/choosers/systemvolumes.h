@@ -1,7 +1,7 @@
 // The drives of this machine, from its mount table and the player's home folder.
 #pragma once
 
-#include "volumes.h"
+#include "choosers/volumes.h"
 
 class SystemVolumes final : public Volumes {
 public:

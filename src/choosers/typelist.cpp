@@ -1,5 +1,5 @@
 // The file-type list.
-#include "typelist.h"
+#include "choosers/typelist.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Drives' current folders.
-#include "volumes.h"
+#include "choosers/volumes.h"
 
-#include "chooserpaths.h"
-#include "nativepath.h"
+#include "choosers/chooserpaths.h"
+#include "platform/nativepath.h"
 
 QStringList Volumes::list()
 {

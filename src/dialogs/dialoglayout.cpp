@@ -1,7 +1,7 @@
 // Small builders for dialogs laid out in twips.
-#include "dialoglayout.h"
+#include "dialogs/dialoglayout.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace {
 template <class Widget>

@@ -1,7 +1,7 @@
 // Small builders for dialogs laid out in twips: group frames, buttons, text boxes, option buttons, coloured texts.
 #pragma once
 
-#include "groupframe.h"
+#include "dialogs/groupframe.h"
 
 #include <QLabel>
 #include <QLineEdit>

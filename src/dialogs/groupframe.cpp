@@ -2,7 +2,7 @@
 //
 // Styles such as Fusion draw the caption above the frame and the frame's top line below it, across
 // the controls that the dialogs place near the frame's top, so the frame draws itself.
-#include "groupframe.h"
+#include "dialogs/groupframe.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,8 +1,8 @@
 // The language chooser of the English edition.
-#include "languagewindow.h"
+#include "dialogs/languagewindow.h"
 
-#include "dialoglayout.h"
-#include "twips.h"
+#include "dialogs/dialoglayout.h"
+#include "platform/twips.h"
 
 LanguageWindow::LanguageWindow(QWidget* owner) : QDialog(owner, dialogWithoutControlBox)
 {

@@ -1,19 +1,19 @@
 // The Sounds dialog of the English edition.
-#include "soundsdialog.h"
+#include "dialogs/soundsdialog.h"
 
-#include "appinfo.h"
-#include "dialoglayout.h"
-#include "guardedhandlers.h"
-#include "problembox.h"
-#include "prompter.h"
-#include "runtimeerror.h"
-#include "services.h"
-#include "settingsstore.h"
-#include "soundchooser.h"
-#include "startup.h"
-#include "twips.h"
-#include "untrapped.h"
-#include "variabler.h"
+#include "platform/appinfo.h"
+#include "dialogs/dialoglayout.h"
+#include "platform/guardedhandlers.h"
+#include "dialogs/problembox.h"
+#include "platform/prompter.h"
+#include "platform/runtimeerror.h"
+#include "platform/services.h"
+#include "platform/settingsstore.h"
+#include "choosers/soundchooser.h"
+#include "app/startup.h"
+#include "platform/twips.h"
+#include "platform/untrapped.h"
+#include "app/variabler.h"
 
 namespace {
 

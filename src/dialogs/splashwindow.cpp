@@ -1,18 +1,18 @@
 // The splash screen of both editions.
-#include "splashwindow.h"
+#include "dialogs/splashwindow.h"
 
-#include "appinfo.h"
-#include "dialoglayout.h"
-#include "fonts.h"
-#include "mediacontrol.h"
-#include "secondcopy.h"
-#include "services.h"
-#include "startupflags.h"
-#include "twips.h"
-#include "untrapped.h"
-#include "guardedhandlers.h"
-#include "variabler.h"
-#include "windowplacement.h"
+#include "platform/appinfo.h"
+#include "dialogs/dialoglayout.h"
+#include "platform/fonts.h"
+#include "sound/mediacontrol.h"
+#include "app/secondcopy.h"
+#include "platform/services.h"
+#include "dialogs/startupflags.h"
+#include "platform/twips.h"
+#include "platform/untrapped.h"
+#include "platform/guardedhandlers.h"
+#include "app/variabler.h"
+#include "platform/windowplacement.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Turning the saved switches into the program's flags.
-#include "startupflags.h"
+#include "dialogs/startupflags.h"
 
-#include "variabler.h"
+#include "app/variabler.h"
 
 void setStartupFlags(Variabler& v)
 {

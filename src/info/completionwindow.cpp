@@ -1,11 +1,11 @@
 // The completion window of both editions.
-#include "completionwindow.h"
+#include "info/completionwindow.h"
 
-#include "appinfo.h"
-#include "fonts.h"
-#include "twips.h"
-#include "windowmover.h"
-#include "windowplacement.h"
+#include "platform/appinfo.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "platform/windowmover.h"
+#include "platform/windowplacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>

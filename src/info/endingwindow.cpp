@@ -1,16 +1,16 @@
 // The closing animation: an arrow at a circle, then a heart, a blinking line, and the end.
-#include "endingwindow.h"
+#include "info/endingwindow.h"
 
-#include "appinfo.h"
-#include "dialoglayout.h"
-#include "fonts.h"
-#include "mediacontrol.h"
-#include "programend.h"
-#include "services.h"
-#include "twips.h"
-#include "untrapped.h"
-#include "guardedhandlers.h"
-#include "windowplacement.h"
+#include "platform/appinfo.h"
+#include "dialogs/dialoglayout.h"
+#include "platform/fonts.h"
+#include "sound/mediacontrol.h"
+#include "platform/programend.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/untrapped.h"
+#include "platform/guardedhandlers.h"
+#include "platform/windowplacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // The Help and readme commands of the main window (English edition).
-#include "helpcommands.h"
+#include "info/helpcommands.h"
 
-#include "appinfo.h"
-#include "commandcontext.h"
-#include "helpviewer.h"
-#include "playback.h"
-#include "prompter.h"
-#include "runtimeerror.h"
-#include "services.h"
-#include "shell.h"
-#include "variabler.h"
+#include "platform/appinfo.h"
+#include "info/commandcontext.h"
+#include "platform/helpviewer.h"
+#include "sound/playback.h"
+#include "platform/prompter.h"
+#include "platform/runtimeerror.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+#include "app/variabler.h"
 
 namespace {
 

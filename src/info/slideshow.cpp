@@ -1,7 +1,7 @@
 // The About window's slide show: the picture list of the edition and the step to the next one.
-#include "slideshow.h"
+#include "info/slideshow.h"
 
-#include "appinfo.h"
+#include "platform/appinfo.h"
 
 QStringList slidePictures(const AppInfo& app)
 {

@@ -1,7 +1,7 @@
 // The classic 24-bit linear congruential generator with a clock-mixing reseed.
-#include "classicrandom.h"
+#include "platform/classicrandom.h"
 
-#include "clock.h"
+#include "platform/clock.h"
 
 #include <bit>
 

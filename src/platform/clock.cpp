@@ -1,5 +1,5 @@
 // The system clock read through QTime.
-#include "clock.h"
+#include "platform/clock.h"
 
 #include <QTime>
 

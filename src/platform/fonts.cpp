@@ -1,5 +1,5 @@
 // The classic fonts the windows are designed with, mapped onto faces this desktop has.
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 // Signals, timers and buttons that run a window's handler, with no error escaping into the event loop.
 #pragma once
 
-#include "untrapped.h"
+#include "platform/untrapped.h"
 
 #include <QAbstractButton>
 #include <QTimer>

@@ -2,11 +2,11 @@
 //
 // The file is handled as byte lines so that anything we do not understand (comments,
 // a hand-edited oddity, even binary junk) is written back exactly as it was.
-#include "inisettingsstore.h"
+#include "platform/inisettingsstore.h"
 
-#include "nativepath.h"
-#include "regularfile.h"
-#include "runtimeerror.h"
+#include "platform/nativepath.h"
+#include "platform/regularfile.h"
+#include "platform/runtimeerror.h"
 
 #include <QDir>
 #include <QFile>

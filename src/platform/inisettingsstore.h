@@ -1,7 +1,7 @@
 // Settings kept as one INI file per application under the user's configuration folder.
 #pragma once
 
-#include "settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,5 +1,5 @@
 // A marker walk through a JPEG file, in chunks, looking at no more than the marker segments' headers.
-#include "jpeglayout.h"
+#include "platform/jpeglayout.h"
 
 #include <QIODevice>
 

@@ -1,5 +1,5 @@
 // The lossless path text, and the file checks that go by it.
-#include "nativepath.h"
+#include "platform/nativepath.h"
 
 #include <QUtf8StringView>
 

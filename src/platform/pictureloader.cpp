@@ -1,10 +1,10 @@
 // Picture loading through QImageReader with size checks and reduced-size decoding.
-#include "pictureloader.h"
+#include "platform/pictureloader.h"
 
-#include "nativepath.h"
-#include "jpeglayout.h"
-#include "regularfile.h"
-#include "runtimeerror.h"
+#include "platform/nativepath.h"
+#include "platform/jpeglayout.h"
+#include "platform/regularfile.h"
+#include "platform/runtimeerror.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,5 +1,5 @@
 // Ends the process at once, without running destructors or closing events.
-#include "programend.h"
+#include "platform/programend.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The help viewer of this platform: the help file's HTML twin in a help window of ours.
-#include "qthelpviewer.h"
+#include "platform/qthelpviewer.h"
 
 #include <QDir>
 #include <QFileInfo>

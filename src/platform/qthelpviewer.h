@@ -1,7 +1,7 @@
 // The help viewer of this platform: the help file's HTML twin in a help window of ours.
 #pragma once
 
-#include "helpviewer.h"
+#include "platform/helpviewer.h"
 
 #include <QPointer>
 #include <QTextBrowser>

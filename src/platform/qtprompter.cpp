@@ -1,5 +1,5 @@
 // Message boxes shown with QMessageBox, over their owner.
-#include "qtprompter.h"
+#include "platform/qtprompter.h"
 
 #include <QApplication>
 #include <QMessageBox>

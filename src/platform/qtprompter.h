@@ -1,7 +1,7 @@
 // Message boxes shown with QMessageBox.
 #pragma once
 
-#include "prompter.h"
+#include "platform/prompter.h"
 
 class QtPrompter final : public Prompter {
 public:

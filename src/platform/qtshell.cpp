@@ -1,5 +1,5 @@
 // Outside programs through QProcess, links through QDesktopServices.
-#include "qtshell.h"
+#include "platform/qtshell.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // Outside programs through QProcess, links through QDesktopServices.
 #pragma once
 
-#include "shell.h"
+#include "platform/shell.h"
 
 class QtShell final : public Shell {
 public:

@@ -1,5 +1,5 @@
 // The look before the open and the second look after it.
-#include "regularfile.h"
+#include "platform/regularfile.h"
 
 #include <cerrno>
 

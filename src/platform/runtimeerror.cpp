@@ -1,5 +1,5 @@
 // Standard descriptions of the run-time error numbers the program raises.
-#include "runtimeerror.h"
+#include "platform/runtimeerror.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // One running copy per program, recognised by a lock file.
-#include "singleinstance.h"
+#include "platform/singleinstance.h"
 
-#include "nativepath.h"
+#include "platform/nativepath.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The run-time error report that ends the program.
-#include "untrapped.h"
+#include "platform/untrapped.h"
 
-#include "programend.h"
-#include "prompter.h"
+#include "platform/programend.h"
+#include "platform/prompter.h"
 
 #include <cstdlib>
 

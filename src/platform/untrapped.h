@@ -1,7 +1,7 @@
 // Errors that no handler traps: one report box with the number and description, then the end.
 #pragma once
 
-#include "runtimeerror.h"
+#include "platform/runtimeerror.h"
 
 #include <QString>
 #include <exception>

@@ -7,7 +7,7 @@
 // The move waits for the first motion with the button held. A press and a release back to back (a
 // touchpad tap) reach us together, and a system move begun after the release would wait for a release
 // that never comes: the window would follow the pointer with no button held and take the keys.
-#include "windowmover.h"
+#include "platform/windowmover.h"
 
 #include <QApplication>
 #include <QCursor>

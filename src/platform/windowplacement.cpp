@@ -1,5 +1,5 @@
 // Placing a top-level window on the screen.
-#include "windowplacement.h"
+#include "platform/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

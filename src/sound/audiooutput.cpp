@@ -1,7 +1,7 @@
 // Opens the shared SDL device and mixes the voices in its callback.
-#include "audiooutput.h"
+#include "sound/audiooutput.h"
 
-#include "voice.h"
+#include "sound/voice.h"
 
 #include <SDL.h>
 

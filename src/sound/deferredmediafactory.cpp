@@ -1,5 +1,5 @@
 // Loads the sound module in the thread pool and hands every control's wishes on to a real control.
-#include "deferredmediafactory.h"
+#include "sound/deferredmediafactory.h"
 
 #include <QCoreApplication>
 #include <QEvent>

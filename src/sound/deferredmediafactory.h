@@ -3,7 +3,7 @@
 // that window. Controls made before it is loaded keep what they are asked and pass it on when it is.
 #pragma once
 
-#include "mediacontrol.h"
+#include "sound/mediacontrol.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Runs the feeder thread: sleeps until asked, and tops up decoding voices a few dozen times a second.
-#include "feeder.h"
+#include "sound/feeder.h"
 
-#include "audiooutput.h"
-#include "voice.h"
+#include "sound/audiooutput.h"
+#include "sound/voice.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
 // Checks and unwraps MIDI files before a synthesizer is made: FluidSynth takes an RMID or a broken file and plays nothing.
-#include "midibytes.h"
+#include "sound/midibytes.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // Sets up a synthesizer and player for one MIDI file and renders them in the audio callback.
-#include "midivoice.h"
+#include "sound/midivoice.h"
 
-#include "audiooutput.h"
-#include "soundfontbank.h"
+#include "sound/audiooutput.h"
+#include "sound/soundfontbank.h"
 
 #include <fluidsynth.h>
 

@@ -1,8 +1,8 @@
 // A piece of music: a MIDI file rendered by a FluidSynth synthesizer of its own that borrows the shared SoundFont.
 #pragma once
 
-#include "midibytes.h"
-#include "voice.h"
+#include "sound/midibytes.h"
+#include "sound/voice.h"
 
 #include <fluidsynth/types.h>
 

@@ -1,8 +1,8 @@
 // Playing the game's sound effects and music.
-#include "playback.h"
+#include "sound/playback.h"
 
-#include "mediacontrol.h"
-#include "variabler.h"
+#include "sound/mediacontrol.h"
+#include "app/variabler.h"
 
 Playback::Playback(Variabler& v, MediaControl& sound, MediaControl& music) : m_v(v), m_sound(sound), m_music(music) {}
 

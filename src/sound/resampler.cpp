@@ -1,5 +1,5 @@
 // SDL 2.26's own audio stream loses part of the sound when fed in chunks, so wave voices resample here.
-#include "resampler.h"
+#include "sound/resampler.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Forwards a window's requests to the engine; the state it reports is two atomics of the current voice.
-#include "sdlmediacontrol.h"
+#include "sound/sdlmediacontrol.h"
 
-#include "soundengine.h"
-#include "voice.h"
+#include "sound/soundengine.h"
+#include "sound/voice.h"
 
 #include <QMetaObject>
 

@@ -1,7 +1,7 @@
 // The control a window places: one voice at a time, replaced on every play.
 #pragma once
 
-#include "mediacontrol.h"
+#include "sound/mediacontrol.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // Makes the controls and finds the SoundFont.
-#include "sdlmediafactory.h"
+#include "sound/sdlmediafactory.h"
 
-#include "audiooutput.h"
-#include "sdlmediacontrol.h"
-#include "soundengine.h"
+#include "sound/audiooutput.h"
+#include "sound/sdlmediacontrol.h"
+#include "sound/soundengine.h"
 
 #include <QDir>
 #include <QFile>

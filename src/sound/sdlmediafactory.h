@@ -1,7 +1,7 @@
 // The real media controls: sound effects and music from every window mixed into one SDL audio output.
 #pragma once
 
-#include "mediacontrol.h"
+#include "sound/mediacontrol.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // Turns play and stop requests into voices handed to the feeder.
-#include "soundengine.h"
+#include "sound/soundengine.h"
 
-#include "audiooutput.h"
-#include "feeder.h"
-#include "midivoice.h"
-#include "nativepath.h"
-#include "soundfontbank.h"
-#include "wavevoice.h"
+#include "sound/audiooutput.h"
+#include "sound/feeder.h"
+#include "sound/midivoice.h"
+#include "platform/nativepath.h"
+#include "sound/soundfontbank.h"
+#include "sound/wavevoice.h"
 
 SoundEngine::SoundEngine(std::string soundFont)
     : m_output(AudioOutput::shared()),

@@ -1,7 +1,7 @@
 // What all controls of one factory share: the audio output, the feeder thread and the SoundFont.
 #pragma once
 
-#include "mediacontrol.h"
+#include "sound/mediacontrol.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Loads the SoundFont into a synthesizer that only keeps it, so music voices can borrow it without a reload.
-#include "soundfontbank.h"
+#include "sound/soundfontbank.h"
 
-#include "audiooutput.h"
+#include "sound/audiooutput.h"
 
 #include <fluidsynth.h>
 

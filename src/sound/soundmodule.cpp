@@ -1,6 +1,6 @@
 // The sound engine as the module that DeferredMediaFactory loads.
-#include "deferredmediafactory.h"
-#include "sdlmediafactory.h"
+#include "sound/deferredmediafactory.h"
+#include "sound/sdlmediafactory.h"
 
 extern "C" Q_DECL_EXPORT MediaFactory* kivandiNewMediaFactory()
 {

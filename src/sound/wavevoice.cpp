@@ -1,8 +1,8 @@
 // Streams a sound file through libsndfile and the resampler into the voice's ring buffer.
-#include "wavevoice.h"
+#include "sound/wavevoice.h"
 
-#include "audiooutput.h"
-#include "stereoring.h"
+#include "sound/audiooutput.h"
+#include "sound/stereoring.h"
 
 #include <sndfile.h>
 

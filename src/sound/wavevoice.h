@@ -1,8 +1,8 @@
 // A sound effect: any file libsndfile reads, streamed in chunks and converted to the device format.
 #pragma once
 
-#include "resampler.h"
-#include "voice.h"
+#include "sound/resampler.h"
+#include "sound/voice.h"
 
 #include <sndfile.h>
 

@@ -1,5 +1,5 @@
 // The window-system back end chosen from the session's environment.
-#include "platformchoice.h"
+#include "app/platformchoice.h"
 
 #include <gtest/gtest.h>
 

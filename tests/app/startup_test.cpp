@@ -1,10 +1,10 @@
 // The start: settings read into the program's state for both editions, and the flags made from them.
-#include "appinfo.h"
-#include "edition.h"
-#include "inisettingsstore.h"
-#include "startup.h"
-#include "startupflags.h"
-#include "variabler.h"
+#include "platform/appinfo.h"
+#include "editions/edition.h"
+#include "platform/inisettingsstore.h"
+#include "app/startup.h"
+#include "dialogs/startupflags.h"
+#include "app/variabler.h"
 
 #include <QDir>
 #include <QFile>

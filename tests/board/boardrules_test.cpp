@@ -1,6 +1,6 @@
 // The rules of one click, the completion test, the clock's tick and the keys of keyboard play.
-#include "keyboard.h"
-#include "boardrules.h"
+#include "board/keyboard.h"
+#include "board/boardrules.h"
 
 #include <QImage>
 

@@ -1,18 +1,18 @@
 // A main window loaded from a test installation folder with fake ports, for one edition.
 #pragma once
 
-#include "appinfo.h"
-#include "circleshape.h"
-#include "edition.h"
+#include "platform/appinfo.h"
+#include "board/circleshape.h"
+#include "editions/edition.h"
 #include "editionparam.h"
 #include "fakeservices.h"
-#include "mainwindow.h"
-#include "pieceimage.h"
-#include "runtimeerror.h"
-#include "startup.h"
-#include "startupflags.h"
-#include "twips.h"
-#include "variabler.h"
+#include "board/mainwindow.h"
+#include "board/pieceimage.h"
+#include "platform/runtimeerror.h"
+#include "app/startup.h"
+#include "dialogs/startupflags.h"
+#include "platform/twips.h"
+#include "app/variabler.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Playing a game on the real main window: clicks, keys, the clock and the completion window.
 #include "mainwindowfixture.h"
 
-#include "completionwindow.h"
+#include "info/completionwindow.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

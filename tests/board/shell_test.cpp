@@ -1,9 +1,9 @@
 // The main window's shell: menus and pop-up menu, Show Solution and the closing steps.
 #include "mainwindowfixture.h"
 
-#include "boardrules.h"
-#include "endingwindow.h"
-#include "solutionwindow.h"
+#include "board/boardrules.h"
+#include "info/endingwindow.h"
+#include "board/solutionwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,19 +2,19 @@
 // text boxes the choosers fill.
 #pragma once
 
-#include "appinfo.h"
-#include "drivelist.h"
-#include "edition.h"
+#include "platform/appinfo.h"
+#include "choosers/drivelist.h"
+#include "editions/edition.h"
 #include "editionparam.h"
 #include "fakeservices.h"
 #include "fakevolumes.h"
-#include "filelist.h"
-#include "folderlist.h"
-#include "musicchooser.h"
-#include "picturechooser.h"
-#include "soundchooser.h"
-#include "typelist.h"
-#include "variabler.h"
+#include "choosers/filelist.h"
+#include "choosers/folderlist.h"
+#include "choosers/musicchooser.h"
+#include "choosers/picturechooser.h"
+#include "choosers/soundchooser.h"
+#include "choosers/typelist.h"
+#include "app/variabler.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The choosers' lists: folder reading, the file list's readings, the folder tree, the type list, the volumes.
 #include "chooserfixture.h"
 
-#include "folderreader.h"
-#include "runtimeerror.h"
+#include "choosers/folderreader.h"
+#include "platform/runtimeerror.h"
 
 #include <QApplication>
 #include <QLineEdit>

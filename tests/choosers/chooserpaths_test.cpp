@@ -1,5 +1,5 @@
 // The choosers' path rules: the examples of the choosers' design in Windows style, the same cases natively.
-#include "chooserpaths.h"
+#include "choosers/chooserpaths.h"
 
 #include <gtest/gtest.h>
 

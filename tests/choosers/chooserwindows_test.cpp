@@ -1,7 +1,7 @@
 // The choosers' windows as each edition designs them, and their keys: Enter is OK, Escape is Cancel.
 #include "chooserfixture.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // A drive change that fails: the error-report handler's boxes and mail, and what each chooser shows.
 #include "chooserfixture.h"
 
-#include "contact.h"
-#include "driveerror.h"
-#include "runtimeerror.h"
+#include "platform/contact.h"
+#include "choosers/driveerror.h"
+#include "platform/runtimeerror.h"
 
 namespace {
 

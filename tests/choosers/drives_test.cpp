@@ -1,8 +1,8 @@
 // The drives of a Linux machine: which mount entries a player sees as drives, and entering them.
-#include "mounttable.h"
-#include "nativepath.h"
-#include "runtimeerror.h"
-#include "systemvolumes.h"
+#include "choosers/mounttable.h"
+#include "platform/nativepath.h"
+#include "platform/runtimeerror.h"
+#include "choosers/systemvolumes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The music-file chooser: where it opens, its type rule, double-clicks and what OK writes.
 #include "chooserfixture.h"
 
-#include "musicchooser.h"
+#include "choosers/musicchooser.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 // The picture chooser: where it opens, its type list, the preview and what OK writes.
 #include "chooserfixture.h"
 
-#include "nativepath.h"
-#include "picturechooser.h"
+#include "platform/nativepath.h"
+#include "choosers/picturechooser.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // The sound-file chooser: its opening, the box sound_target names, Auto play and the type rule.
 #include "chooserfixture.h"
 
-#include "soundchooser.h"
+#include "choosers/soundchooser.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>

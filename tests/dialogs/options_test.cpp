@@ -1,11 +1,11 @@
 // The Options, Sounds and Language dialogs: what OK and Cancel apply, start and save.
 #include "mainwindowfixture.h"
 
-#include "aboutwindow.h"
-#include "groupframe.h"
-#include "languagewindow.h"
-#include "optionsdialog.h"
-#include "soundsdialog.h"
+#include "info/aboutwindow.h"
+#include "dialogs/groupframe.h"
+#include "dialogs/languagewindow.h"
+#include "dialogs/optionsdialog.h"
+#include "dialogs/soundsdialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

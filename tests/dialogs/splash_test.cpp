@@ -1,7 +1,7 @@
 // The splash screen: its texts, the start-up sound, the flags, the timers and the second-copy check.
 #include "mainwindowfixture.h"
 
-#include "splashwindow.h"
+#include "dialogs/splashwindow.h"
 
 namespace {
 

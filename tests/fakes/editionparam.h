@@ -1,7 +1,7 @@
 // Running one test suite over both editions: readable names for the parameter.
 #pragma once
 
-#include "edition.h"
+#include "editions/edition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A help viewer that records what it was asked to show.
 #pragma once
 
-#include "helpviewer.h"
+#include "platform/helpviewer.h"
 
 #include <QStringList>
 

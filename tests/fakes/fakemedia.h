@@ -1,7 +1,7 @@
 // Media controls that record what they were asked to do and play nothing.
 #pragma once
 
-#include "mediacontrol.h"
+#include "sound/mediacontrol.h"
 
 #include <QStringList>
 

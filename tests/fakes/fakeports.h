@@ -1,11 +1,11 @@
 // Fakes of the small ports: shell, clock, "end the program now".
 #pragma once
 
-#include "clock.h"
-#include "programend.h"
-#include "runtimeerror.h"
-#include "shell.h"
-#include "singleinstance.h"
+#include "platform/clock.h"
+#include "platform/programend.h"
+#include "platform/runtimeerror.h"
+#include "platform/shell.h"
+#include "platform/singleinstance.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // A message-box port that tests answer: it records every box and fails on one nobody expected.
 #pragma once
 
-#include "prompter.h"
+#include "platform/prompter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "fakemedia.h"
 #include "fakeports.h"
 #include "fakeprompter.h"
-#include "inisettingsstore.h"
-#include "services.h"
-#include "untrapped.h"
+#include "platform/inisettingsstore.h"
+#include "platform/services.h"
+#include "platform/untrapped.h"
 
 #include <QTemporaryDir>
 

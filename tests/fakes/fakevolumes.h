@@ -1,8 +1,8 @@
 // Volumes a test lays out in temporary folders, any of which can be made to fail a drive change.
 #pragma once
 
-#include "runtimeerror.h"
-#include "volumes.h"
+#include "platform/runtimeerror.h"
+#include "choosers/volumes.h"
 
 #include <QMap>
 

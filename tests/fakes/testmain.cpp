@@ -1,5 +1,5 @@
 // Runs the GoogleTest cases inside a QApplication, as the widgets need one; headless unless told otherwise.
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // The About window: its texts and layers, the slide show, the clock, the keys, the links and moving it.
 #include "mainwindowfixture.h"
 
-#include "aboutwindow.h"
-#include "slideshow.h"
+#include "info/aboutwindow.h"
+#include "info/slideshow.h"
 
 #include <QApplication>
 #include <QPushButton>

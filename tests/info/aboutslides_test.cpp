@@ -1,12 +1,12 @@
 // The slides the game ships, under the About window's texts: each text keeps a contrast it reads at.
-#include "aboutwindow.h"
-#include "clockpauses.h"
-#include "appinfo.h"
-#include "edition.h"
+#include "info/aboutwindow.h"
+#include "board/clockpauses.h"
+#include "platform/appinfo.h"
+#include "editions/edition.h"
 #include "editionparam.h"
 #include "fakeservices.h"
-#include "slideshow.h"
-#include "variabler.h"
+#include "info/slideshow.h"
+#include "app/variabler.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The closing animation: the blinking text, the change of scene and the end of the program.
 #include "mainwindowfixture.h"
 
-#include "endingwindow.h"
+#include "info/endingwindow.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The help viewer of this platform: the help file's HTML twin shown in one help window owned by the game.
-#include "qthelpviewer.h"
+#include "platform/qthelpviewer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

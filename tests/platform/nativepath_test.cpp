@@ -1,9 +1,9 @@
 // Paths that are not UTF-8: the lossless text form, and a file reached by it through the folder reader,
 // the picture loader and the settings file.
-#include "folderreader.h"
-#include "inisettingsstore.h"
-#include "nativepath.h"
-#include "pictureloader.h"
+#include "choosers/folderreader.h"
+#include "platform/inisettingsstore.h"
+#include "platform/nativepath.h"
+#include "platform/pictureloader.h"
 
 #include <QFile>
 #include <QImage>

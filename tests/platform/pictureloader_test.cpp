@@ -1,7 +1,7 @@
 // Picture loading: error numbers for bad files, reduced-size decoding, refusing absurd sizes.
 #include "picturefiles.h"
-#include "pictureloader.h"
-#include "runtimeerror.h"
+#include "platform/pictureloader.h"
+#include "platform/runtimeerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The random source and the shuffle built on it.
-#include "classicrandom.h"
+#include "platform/classicrandom.h"
 #include "fakeports.h"
-#include "shuffle.h"
+#include "board/shuffle.h"
 
 #include <gtest/gtest.h>
 

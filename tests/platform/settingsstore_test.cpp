@@ -1,6 +1,6 @@
 // The settings store: case-insensitive names, empty versus missing, hand-edited files, safe writes.
-#include "inisettingsstore.h"
-#include "runtimeerror.h"
+#include "platform/inisettingsstore.h"
+#include "platform/runtimeerror.h"
 #include "tmpfsmount.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // One running copy per program: a lock that a second copy sees and a crashed copy does not leave stuck.
-#include "singleinstance.h"
+#include "platform/singleinstance.h"
 
 #include <QFile>
 #include <QSysInfo>

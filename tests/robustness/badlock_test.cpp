@@ -1,10 +1,10 @@
 // A runtime folder where the single-copy lock cannot be made: the game starts and says so on standard error;
 // only a lock held by a live copy refuses the start.
-#include "edition.h"
+#include "editions/edition.h"
 #include "fakeports.h"
 #include "fakeprompter.h"
-#include "secondcopy.h"
-#include "singleinstance.h"
+#include "app/secondcopy.h"
+#include "platform/singleinstance.h"
 #include "tmpfsmount.h"
 
 #include <QDir>

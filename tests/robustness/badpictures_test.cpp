@@ -1,7 +1,7 @@
 // Bad and hostile picture files chosen in Options: each gets its error box or loads, and nothing else changes.
 #include "mainwindowfixture.h"
 
-#include "optionsdialog.h"
+#include "dialogs/optionsdialog.h"
 #include "picturefiles.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // written over, and a failed save is reported with the old file whole.
 #include "mainwindowfixture.h"
 
-#include "optionsdialog.h"
+#include "dialogs/optionsdialog.h"
 #include "tmpfsmount.h"
 
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 // A bare machine: no sound device, no SoundFont, and in its own run no fonts but the default; the game plays on.
 #include "mainwindowfixture.h"
 
-#include "completionwindow.h"
-#include "sdlmediafactory.h"
+#include "info/completionwindow.h"
+#include "sound/sdlmediafactory.h"
 #include "soundfiles.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // On the test X server: a link handed to the real shell port reaches the desktop's handler, xdg-open, as one
 // argument, and nothing in it is run. Our recorder stands in for xdg-open, first on the path.
-#include "driveerror.h"
-#include "qtshell.h"
+#include "choosers/driveerror.h"
+#include "platform/qtshell.h"
 #include "recorder.h"
 
 #include <QGuiApplication>

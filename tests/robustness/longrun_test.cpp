@@ -2,11 +2,11 @@
 // timer or memory behind.
 #include "mainwindowfixture.h"
 
-#include "completionwindow.h"
-#include "filelist.h"
-#include "folderlist.h"
-#include "optionsdialog.h"
-#include "picturechooser.h"
+#include "info/completionwindow.h"
+#include "choosers/filelist.h"
+#include "choosers/folderlist.h"
+#include "dialogs/optionsdialog.h"
+#include "choosers/picturechooser.h"
 #include "procstatus.h"
 
 #include <QAbstractEventDispatcher>

@@ -2,14 +2,14 @@
 // (killedsave_test.cpp) kills at moments spread over that save.
 // Usage: options_saver INSTALL-FOLDER CONFIG-ROOT NEW-PICTURE NEW-MUSIC. Prints "ok" just before OK is
 // pressed, then "done MICROSECONDS" when the click has been handled.
-#include "appinfo.h"
-#include "edition.h"
+#include "platform/appinfo.h"
+#include "editions/edition.h"
 #include "fakeservices.h"
-#include "mainwindow.h"
-#include "optionsdialog.h"
-#include "startup.h"
-#include "startupflags.h"
-#include "variabler.h"
+#include "board/mainwindow.h"
+#include "dialogs/optionsdialog.h"
+#include "app/startup.h"
+#include "dialogs/startupflags.h"
+#include "app/variabler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // ever run by a shell. Links, which need a desktop, are tested on the test X server by links_test.cpp.
 #include "mainwindowfixture.h"
 
-#include "aboutwindow.h"
-#include "qtshell.h"
+#include "info/aboutwindow.h"
+#include "platform/qtshell.h"
 #include "recorder.h"
 
 #include <unistd.h>

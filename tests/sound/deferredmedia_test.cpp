@@ -1,5 +1,5 @@
 // The game's media factory: plays asked for before the sound module is loaded, and a module that cannot be.
-#include "deferredmediafactory.h"
+#include "sound/deferredmediafactory.h"
 #include "soundfiles.h"
 
 #include <QCoreApplication>

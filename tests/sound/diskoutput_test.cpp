@@ -1,5 +1,5 @@
 // What reaches the ear, read back from SDL's "disk" driver (run with SDL_AUDIODRIVER=disk).
-#include "sdlmediafactory.h"
+#include "sound/sdlmediafactory.h"
 #include "soundfiles.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The media control contract on real files, played through SDL's dummy driver.
-#include "nativepath.h"
+#include "platform/nativepath.h"
 #include "procstatus.h"
-#include "sdlmediafactory.h"
+#include "sound/sdlmediafactory.h"
 #include "soundfiles.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // Which bytes count as a playable MIDI file, and how an RMID file is unwrapped.
-#include "midibytes.h"
+#include "sound/midibytes.h"
 #include "soundfiles.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Without any audio device every play fails at once and nothing hangs (run with an unknown SDL_AUDIODRIVER).
-#include "sdlmediafactory.h"
+#include "sound/sdlmediafactory.h"
 #include "soundfiles.h"
 
 #include <gtest/gtest.h>

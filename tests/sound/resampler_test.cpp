@@ -1,5 +1,5 @@
 // Rate conversion keeps a sound's length and shape, however the decoder happens to chunk it.
-#include "resampler.h"
+#include "sound/resampler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The ring between the feeder and the audio callback keeps frames in order across its wrap and never overfills.
-#include "stereoring.h"
+#include "sound/stereoring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Rensaro on a real settings store in a temporary home: "0" clears it, anything else changes nothing.
 #include "clearsettings.h"
 
-#include "inisettingsstore.h"
+#include "platform/inisettingsstore.h"
 
 #include <QDir>
 #include <QFile>

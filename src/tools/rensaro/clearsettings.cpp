@@ -1,8 +1,8 @@
 // Rensaro's work: clearing the game's saved settings so that the next start uses the defaults.
 #include "clearsettings.h"
 
-#include "inisettingsstore.h"
-#include "startup.h"
+#include "platform/inisettingsstore.h"
+#include "app/startup.h"
 
 #include <QDir>
 #include <QFile>

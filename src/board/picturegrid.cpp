@@ -1,5 +1,5 @@
 // Cutting a picture into cells and giving each cell its own identity.
-#include "picturegrid.h"
+#include "board/picturegrid.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 // The application object: the installation folder, the edition and its version record.
 #pragma once
 
-#include "edition.h"
+#include "editions/edition.h"
 
 #include <QString>
 

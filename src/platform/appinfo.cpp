@@ -1,5 +1,5 @@
 // Installation paths: backslash-relative parts mapped onto the native file system.
-#include "appinfo.h"
+#include "platform/appinfo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // The picture grid: sixteen cells whose identity, not their pixels, says where they belong.
-#include "picturegrid.h"
+#include "board/picturegrid.h"
 #include "procstatus.h"
 
 #include <gtest/gtest.h>
