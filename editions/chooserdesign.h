@@ -1,6 +1,8 @@
 // The file choosers as each edition designs them: windows, texts, places in twips, and switches.
 #pragma once
 
+#include "editions/placement.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -15,8 +17,6 @@ struct ChooserControl {
     QStringList entries = {};
     QString tip = {};
 };
-
-enum class WindowPlacement { CentredOnOwner, CentredOnScreen, AtPosition };
 
 // One chooser window; a control missing from `controls` does not exist in the edition.
 struct ChooserWindow {

@@ -76,8 +76,8 @@ struct SplashDesign {
     QString secondCopyTitle;
     QString secondCopyText;
     QSize size;
-    bool centred = false; // else at `pos`
-    QPoint pos;
+    WindowPlacement placement = WindowPlacement::AtPosition;
+    QPoint pos; // AtPosition
     QRect programName;
     bool programNameWraps = false;
     bool programNameFromLeftEdge = false; // moved to the left edge once its text is set
@@ -99,15 +99,15 @@ struct OptionsTexts {
     QString ok;
     QString cancel;
     QSize size; // twips
-    bool centredOnOwner = false; // else on the screen
+    WindowPlacement placement = WindowPlacement::CentredOnScreen;
 };
 
 // The About window's texts, switches and layout, in twips (the size is the inner area).
 struct AboutDesign {
     QString versionSuffix; // after "<product> ver. <major>.<minor>" in the title and the copyright line
     QSize size;
-    bool centred = false; // else at `pos`
-    QPoint pos;
+    WindowPlacement placement = WindowPlacement::AtPosition;
+    QPoint pos; // AtPosition
     bool modal = false;              // else shown without waiting and without an owner
     bool soundIgnoresSwitch = false; // the About sound plays even with sound effects off
     bool escPressesOk = false;       // OK is the cancel button too

@@ -421,10 +421,8 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
     // Where windows are not dragged by a free spot, the clock labels take no presses at all.
     if (label && !dragging)
         return;
-    if (event->button() == Qt::RightButton)
+    if (!moveByFreeSpot(dragging, this, event, label) && event->button() == Qt::RightButton)
         emit popupMenuRequested(event->globalPosition().toPoint());
-    else if (dragging)
-        moveWindowByMouse(this, label ? static_cast<QWidget*>(label) : this, event->globalPosition().toPoint());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

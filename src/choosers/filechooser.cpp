@@ -32,7 +32,7 @@ FileChooser::FileChooser(QWidget* owner, const ChooserSetup& setup, const AppInf
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setFixedSize(twipsSize(setup.design.place.width(), setup.design.place.height()));
-    placeWindow(owner);
+    placeWindow(this, setup.design.placement, setup.design.place.topLeft(), owner);
 
     m_folders = placed(new FolderList(volumes, this), QLatin1String(setup.folderList));
     m_files = placed(new FileList(this), QLatin1String(setup.fileList));
@@ -44,21 +44,6 @@ FileChooser::FileChooser(QWidget* owner, const ChooserSetup& setup, const AppInf
     m_drives->setDrive(volumes.volumeOf(m_folders->path()));
     handle(m_drives, &DriveList::currentIndexChanged, &FileChooser::driveChange);
     handle(m_folders, &FolderList::pathChanged, &FileChooser::folderChange);
-}
-
-void FileChooser::placeWindow(QWidget* owner)
-{
-    const ChooserWindow& design = m_setup.design;
-    switch (design.placement) {
-    case WindowPlacement::CentredOnOwner:
-        break; // a dialog opens centred on its owner
-    case WindowPlacement::CentredOnScreen:
-        centreOnScreen(this, owner ? owner->screen() : nullptr);
-        break;
-    case WindowPlacement::AtPosition:
-        move(twipsPoint(design.place.x(), design.place.y()));
-        break;
-    }
 }
 
 const ChooserDesign& FileChooser::choosers() const

@@ -97,7 +97,6 @@ protected:
 
 private:
     QPushButton* makeButton(const QString& name);
-    void placeWindow(QWidget* owner);
 
     const ChooserSetup m_setup;
     DriveList* m_drives = nullptr;

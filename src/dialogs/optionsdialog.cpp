@@ -17,11 +17,10 @@
 #include "app/startup.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
+#include "platform/windowplacement.h"
 #include "app/variabler.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -43,11 +42,7 @@ OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, con
     setObjectName(QStringLiteral("options"));
     setWindowTitle(texts.title);
     setFixedSize(twipsSize(texts.size.width(), texts.size.height()));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect around = texts.centredOnOwner && owner ? owner->frameGeometry()
-                         : screen                      ? screen->availableGeometry()
-                                                       : QRect();
-    move(around.center() - rect().center());
+    placeWindow(this, texts.placement, {}, owner);
 
     QGroupBox* sound = makeFrame(this, "Frame1", texts.sound, {113, 113, 2295, 975});
     // The option buttons leave "C&hange Sounds" the room its caption needs inside the frame.

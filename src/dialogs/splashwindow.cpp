@@ -5,6 +5,7 @@
 #include "dialogs/dialoglayout.h"
 #include "platform/fonts.h"
 #include "sound/mediacontrol.h"
+#include "sound/soundendwait.h"
 #include "app/secondcopy.h"
 #include "platform/services.h"
 #include "dialogs/startupflags.h"
@@ -31,8 +32,7 @@ SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services,
     const SplashDesign& design = app.edition().splash;
     setObjectName(QStringLiteral("splash"));
     setFixedSize(twipsSize(design.size.width(), design.size.height()));
-    if (!design.centred || !centreOnScreen(this))
-        move(twipsPoint(design.pos.x(), design.pos.y()));
+    placeWindow(this, design.placement, design.pos);
 
     if (!design.note.isEmpty()) {
         styleLabel(new QLabel(this), "Label1", {960, 2520, 6495, 615}, designFont("MS Sans Serif", 24, true), Qt::red,
@@ -47,6 +47,7 @@ SplashWindow::SplashWindow(Variabler& v, const AppInfo& app, Services& services,
     m_wavedone = makeWindowTimer(this, "wavedone", 1, m_untrapped, &SplashWindow::wavedone_Timer);
     m_closeform = makeWindowTimer(this, "closeform", 500, m_untrapped, &SplashWindow::closeform_Timer);
     m_nowave = makeWindowTimer(this, "nowave", 3000, m_untrapped, &SplashWindow::nowave_Timer);
+    m_soundWait = std::make_unique<SoundEndWait>(*m_sound, *m_wavedone, *m_nowave);
 }
 
 SplashWindow::~SplashWindow() = default;
@@ -57,12 +58,7 @@ void SplashWindow::Form_Load()
     if (!edition.secondCopyCheckInMain)
         refuseSecondCopy(m_services.instance, m_services.prompter, m_services.programEnd, edition.splash);
 
-    const VersionRecord& version = edition.version;
-    const QString title = QStringLiteral("%1 ver. %2.%3%4")
-                              .arg(version.productName)
-                              .arg(version.major)
-                              .arg(version.minor)
-                              .arg(edition.splash.versionSuffix);
+    const QString title = m_app.versionText(edition.splash.versionSuffix);
     // The title takes the window's whole width; where the design says so, from its left edge.
     QRect titleBox = m_programName->geometry();
     titleBox.setWidth(width());
@@ -77,21 +73,13 @@ void SplashWindow::Form_Load()
     m_sound->play(m_app.path(QStringLiteral("\\sfx\\startup.wav")));
     m_copyright->setText(m_v.copyright_text);
     setStartupFlags(m_v);
-    // Polling every millisecond would keep a few percent of a core busy while the player waits: a sound that
-    // can tell its end wakes the splash instead.
-    if (!m_sound->whenOver(this, [this] { m_untrapped.guard([this] { wavedone_Timer(); }); }))
-        m_wavedone->start();
+    m_soundWait->start(this, [this] { m_untrapped.guard([this] { wavedone_Timer(); }); });
 }
 
 void SplashWindow::wavedone_Timer()
 {
-    if (m_sound->finished()) {
-        if (!m_closeform->isActive())
-            m_closeform->start();
-    } else if (m_sound->failed()) {
-        m_nowave->start();
-        m_wavedone->stop();
-    }
+    if (m_soundWait->ended() && !m_closeform->isActive())
+        m_closeform->start();
 }
 
 void SplashWindow::closeform_Timer()

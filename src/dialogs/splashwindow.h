@@ -8,6 +8,7 @@
 
 class AppInfo;
 class MediaControl;
+class SoundEndWait;
 class QLabel;
 class QTimer;
 class UntrappedErrors;
@@ -54,4 +55,5 @@ private:
     QTimer* m_wavedone = nullptr;
     QTimer* m_closeform = nullptr;
     QTimer* m_nowave = nullptr;
+    std::unique_ptr<SoundEndWait> m_soundWait;
 };

@@ -109,16 +109,6 @@ protected:
     }
 };
 
-QString versionText(const Edition& edition)
-{
-    const VersionRecord& version = edition.version;
-    return QStringLiteral("%1 ver. %2.%3%4")
-        .arg(version.productName)
-        .arg(version.major)
-        .arg(version.minor)
-        .arg(edition.about.versionSuffix);
-}
-
 // The message-board address as its label shows it: a blank after the host's closing slash lets
 // it wrap there (line breaking keeps a slash with the word before it).
 QString wrappableAddress(const QString& address)
@@ -153,8 +143,7 @@ void AboutWindow::build()
 {
     const AboutDesign& design = m_app.edition().about;
     setFixedSize(twipsSize(design.size.width(), design.size.height()));
-    if (!design.centred || !centreOnScreen(this))
-        move(twipsPoint(design.pos.x(), design.pos.y()));
+    placeWindow(this, design.placement, design.pos);
 
     // Created bottom layer first: each control lies above the ones made before it.
     m_backPic = new QLabel(this);
@@ -206,9 +195,10 @@ void AboutWindow::Form_Load()
 {
     const Edition& edition = m_app.edition();
     m_backPic->setGeometry(rect());
-    setWindowTitle(QStringLiteral("About ") + versionText(edition));
+    const QString version = m_app.versionText(edition.about.versionSuffix);
+    setWindowTitle(QStringLiteral("About ") + version);
     m_trademark->setText(edition.version.trademark);
-    m_copyright->setText(versionText(edition) + QLatin1Char(' ') + m_v.copyright_text);
+    m_copyright->setText(version + QLatin1Char(' ') + m_v.copyright_text);
     growToFit(m_copyright, m_frame->geometry().bottom() - m_frame->frameWidth());
     // The slides' paths are worked out once: each is looked up on disk.
     m_slides = slidePictures(m_app);
@@ -269,8 +259,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event)
 void AboutWindow::mousePressEvent(QMouseEvent* event)
 {
     // Texts, the frame and the picture let presses through to here; links and buttons keep theirs.
-    if (m_app.edition().dragByFreeSpot && event->button() == Qt::LeftButton)
-        moveWindowByMouse(this, this, event->globalPosition().toPoint());
+    moveByFreeSpot(m_app.edition().dragByFreeSpot, this, event);
 }
 
 void aboutCommand(const CommandContext& context, QPointer<AboutWindow>& about)

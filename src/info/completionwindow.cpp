@@ -21,7 +21,7 @@ CompletionWindow::CompletionWindow(const AppInfo& app, const QString& minutes, c
     setWindowTitle(edition.completion.title.trimmed());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(9450, 7350));
-    centreOnScreen(this);
+    placeWindow(this, WindowPlacement::CentredOnScreen);
 
     // The picture may be missing; the window then stands without it.
     const QPixmap picture(app.path(QStringLiteral("\\pic\\kv2_12.jpg")));
@@ -73,8 +73,7 @@ void CompletionWindow::keyPressEvent(QKeyEvent* event)
 
 void CompletionWindow::mousePressEvent(QMouseEvent* event)
 {
-    if (m_app.edition().dragByFreeSpot && event->button() == Qt::LeftButton)
-        moveWindowByMouse(this, this, event->globalPosition().toPoint());
+    moveByFreeSpot(m_app.edition().dragByFreeSpot, this, event);
 }
 
 void CompletionWindow::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include "dialogs/dialoglayout.h"
 #include "platform/fonts.h"
 #include "sound/mediacontrol.h"
+#include "sound/soundendwait.h"
 #include "platform/programend.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -86,7 +87,7 @@ EndingWindow::EndingWindow(const AppInfo& app, Services& services, UntrappedErro
     setObjectName(QStringLiteral("Ending"));
     setWindowTitle(app.edition().caption);
     setFixedSize(twipsSize(7500, 7410));
-    centreOnScreen(this);
+    placeWindow(this, WindowPlacement::CentredOnScreen);
 
     // Layers, bottom first: the picture (painted by the window), the heart, circle and arrow, the text.
     m_heart = new Heart(this);
@@ -105,16 +106,14 @@ EndingWindow::EndingWindow(const AppInfo& app, Services& services, UntrappedErro
     m_blinking = makeWindowTimer(this, "blinking", 250, m_untrapped, &EndingWindow::blinking_Timer);
     m_timer1 = makeWindowTimer(this, "Timer1", 2646, m_untrapped, &EndingWindow::Timer1_Timer);
     m_nowave = makeWindowTimer(this, "nowave", 4026, m_untrapped, &EndingWindow::nowave_Timer);
+    m_soundWait = std::make_unique<SoundEndWait>(*m_sound, *m_closer, *m_nowave);
 
     // The load: picture, closing sound (whatever the sound switch says), the text across the window.
     m_picture = QPixmap(app.path(QStringLiteral("\\pic\\kv2_13.jpg")));
     m_sound->play(app.path(QStringLiteral("\\sfx\\end.wav")));
     m_label->setGeometry(0, twips(6840), width(), twips(540));
 
-    // Polling every millisecond would keep a few percent of a core busy: a sound that can tell its end wakes
-    // the window instead.
-    if (!m_sound->whenOver(this, [this] { m_untrapped.guard([this] { closer_Timer(); }); }))
-        m_closer->start();
+    m_soundWait->start(this, [this] { m_untrapped.guard([this] { closer_Timer(); }); });
     m_blinking->start();
     m_timer1->start();
 }
@@ -123,12 +122,8 @@ EndingWindow::~EndingWindow() = default;
 
 void EndingWindow::closer_Timer()
 {
-    if (m_sound->finished()) {
+    if (m_soundWait->ended())
         m_services.programEnd.endNow(0);
-    } else if (m_sound->failed()) {
-        m_nowave->start();
-        m_closer->stop();
-    }
 }
 
 void EndingWindow::blinking_Timer()

@@ -7,6 +7,7 @@
 
 class AppInfo;
 class MediaControl;
+class SoundEndWait;
 class QLabel;
 class QTimer;
 class UntrappedErrors;
@@ -38,7 +39,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-
     Services& m_services;
     UntrappedErrors& m_untrapped;
     std::unique_ptr<MediaControl> m_sound;
@@ -50,4 +50,5 @@ private:
     QTimer* m_blinking = nullptr;
     QTimer* m_timer1 = nullptr;
     QTimer* m_nowave = nullptr;
+    std::unique_ptr<SoundEndWait> m_soundWait;
 };

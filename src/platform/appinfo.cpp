@@ -1,4 +1,5 @@
-// Installation paths: backslash-relative parts mapped onto the native file system.
+// The application record: installation paths (backslash-relative parts mapped onto the native file system)
+// and the version line.
 #include "platform/appinfo.h"
 
 #include <QDir>
@@ -24,4 +25,10 @@ QString AppInfo::path(const QString& relative) const
         result = next;
     }
     return result;
+}
+
+QString AppInfo::versionText(const QString& suffix) const
+{
+    const VersionRecord& version = m_edition.version;
+    return QStringLiteral("%1 ver. %2.%3%4").arg(version.productName).arg(version.major).arg(version.minor).arg(suffix);
 }

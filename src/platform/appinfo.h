@@ -18,6 +18,9 @@ public:
     // because those names come from a file system that ignores case.
     QString path(const QString& relative) const;
 
+    // "<product> ver. <major>.<minor>" and the window's own suffix, as the splash and About show it.
+    QString versionText(const QString& suffix) const;
+
 private:
     QString m_installFolder;
     const Edition& m_edition;

@@ -81,7 +81,10 @@ private:
 
 } // namespace
 
-void moveWindowByMouse(QWidget* window, QWidget* pointerOwner, const QPoint& pressedAt)
+bool moveByFreeSpot(bool editionMovesWindows, QWidget* window, const QMouseEvent* press, QWidget* pointerOwner)
 {
-    new PressWatch(window, pointerOwner, pressedAt);
+    if (!editionMovesWindows || press->button() == Qt::RightButton)
+        return false;
+    new PressWatch(window, pointerOwner ? pointerOwner : window, press->globalPosition().toPoint());
+    return true;
 }
