@@ -14,7 +14,7 @@
 #include "platform/qtshell.h"
 #include "platform/services.h"
 #include "app/startup.h"
-#include "app/secondcopy.h"
+#include "dialogs/secondcopy.h"
 #include "platform/singleinstance.h"
 #include "dialogs/splashwindow.h"
 #include "platform/untrapped.h"

@@ -6,7 +6,7 @@
 #include "platform/fonts.h"
 #include "sound/mediacontrol.h"
 #include "sound/soundendwait.h"
-#include "app/secondcopy.h"
+#include "dialogs/secondcopy.h"
 #include "platform/services.h"
 #include "dialogs/startupflags.h"
 #include "platform/twips.h"

@@ -3,7 +3,7 @@
 #include "editions/edition.h"
 #include "fakeports.h"
 #include "fakeprompter.h"
-#include "app/secondcopy.h"
+#include "dialogs/secondcopy.h"
 #include "platform/singleinstance.h"
 #include "tmpfsmount.h"
 

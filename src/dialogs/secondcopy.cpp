@@ -1,5 +1,5 @@
 // Refusing to run a second copy of the same program.
-#include "app/secondcopy.h"
+#include "dialogs/secondcopy.h"
 
 #include "editions/edition.h"
 #include "platform/programend.h"
