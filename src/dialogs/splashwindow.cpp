@@ -7,7 +7,7 @@
 #include "sound/mediacontrol.h"
 #include "app/secondcopy.h"
 #include "platform/services.h"
-#include "dialogs/startupflags.h"
+#include "game/settingstable.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
 #include "platform/guardedhandlers.h"
