@@ -1,7 +1,9 @@
-// The ports the game's windows reach in the benchmarks: fakes with no outside effects, the sound where asked.
+// The ports the game's windows reach in the benchmarks: fakes with no outside effects, the sound where asked,
+// and the machine's drives, whose reading is part of what a chooser costs.
 #pragma once
 
 #include "platform/appinfo.h"
+#include "choosers/systemvolumes.h"
 #include "editions/edition.h"
 #include "fakehelpviewer.h"
 #include "fakemedia.h"
@@ -12,6 +14,7 @@
 #include "platform/untrapped.h"
 #include "app/variabler.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 struct BenchPorts {
@@ -28,7 +31,8 @@ struct BenchPorts {
     MediaFactory& media;
     FakeInstance instance;
     FakeHelpViewer help;
-    Services services{prompter, shell, store, clock, programEnd, media, instance, help};
+    SystemVolumes volumes{QStringLiteral("/proc/self/mounts"), QDir::homePath()};
+    Services services{prompter, shell, store, clock, programEnd, media, instance, help, volumes};
     UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("bench")};
     Variabler v;
 };

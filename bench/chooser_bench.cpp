@@ -24,10 +24,11 @@ void BM_ChooserShowsLargeFolder(benchmark::State& state)
     const AppInfo app(installation.path(), englishEdition());
     QWidget owner;
     auto* picture = new QLineEdit(&owner);
-    picture->setObjectName(QStringLiteral("txt_opt_picfil"));
     // A picture that is not there: the pattern becomes "*.jpg" and nothing is selected.
     picture->setText(QString::fromStdString(largeFolder()) + QStringLiteral("/absent.jpg"));
-    const auto open = [&] { return std::make_unique<PictureChooser>(&owner, ports.v, app, ports.services, ports.untrapped); };
+    const auto open = [&] {
+        return std::make_unique<PictureChooser>(&owner, *picture, ports.v, app, ports.services, ports.untrapped);
+    };
     {
         // The program has drawn windows before a chooser opens: fonts and styles are loaded by then.
         const auto warmUp = open();

@@ -6,7 +6,7 @@
 #include "board/mainwindow.h"
 #include "procstatus.h"
 #include "app/startup.h"
-#include "dialogs/startupflags.h"
+#include "game/settingstable.h"
 
 #include <QApplication>
 #include <QFile>

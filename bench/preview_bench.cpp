@@ -57,8 +57,7 @@ struct OpenChooser {
     OpenChooser()
     {
         auto* box = new QLineEdit(QDir(photoFolder()).filePath(photoName(0)), &owner);
-        box->setObjectName(QStringLiteral("txt_opt_picfil"));
-        chooser = std::make_unique<PictureChooser>(&owner, ports.v, app, ports.services, ports.untrapped);
+        chooser = std::make_unique<PictureChooser>(&owner, *box, ports.v, app, ports.services, ports.untrapped);
         chooser->show();
         waitUntil([this] { return !chooser->fileList()->reading() && !chooser->previewBusy(); });
     }

@@ -17,10 +17,12 @@
 #include "dialogs/secondcopy.h"
 #include "platform/singleinstance.h"
 #include "dialogs/splashwindow.h"
+#include "choosers/systemvolumes.h"
 #include "platform/untrapped.h"
 #include "app/variabler.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
@@ -55,7 +57,9 @@ int kivandiMain(int argc, char** argv, const Edition& edition)
     DeferredMediaFactory media(app.path(QStringLiteral("\\libkivandi_soundengine.so")));
     LockFileInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), edition.programName);
     QtHelpViewer helpViewer;
-    Services services{prompter, shell, settings, clock, programEnd, media, instance, helpViewer};
+    // One for the whole run, as the drives' current folders are.
+    SystemVolumes volumes(QStringLiteral("/proc/self/mounts"), QDir::homePath());
+    Services services{prompter, shell, settings, clock, programEnd, media, instance, helpViewer, volumes};
     UntrappedErrors untrapped(prompter, programEnd, edition.programName);
 
     Variabler v;

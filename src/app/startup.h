@@ -9,18 +9,12 @@ class SettingsStore;
 struct ProblemTexts;
 struct Variabler;
 
-// The settings store's application name, shared by both editions.
-inline constexpr const char* settingsAppName = "vmztkvpuzzle";
-
 // Reads the settings of the edition into `v` and assembles the copyright line.
 void Main(Variabler& v, const SettingsStore& store, const AppInfo& app);
 
 // Tells the player when the settings file is there but cannot be read: the game goes on with the defaults,
 // and no save writes over the file.
 void reportSettingsFault(const SettingsStore& store, Prompter& prompter, const ProblemTexts& texts);
-
-// Reads the four sound-effect settings, each with its default file.
-void readSoundSettings(Variabler& v, const SettingsStore& store, const AppInfo& app);
 
 // The copyright line, built from character codes at run time.
 QString copyrightText();

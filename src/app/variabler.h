@@ -22,7 +22,6 @@ struct Variabler {
     bool music_enabled = false;
     bool sound_disabled = false;
     bool music_restarted = false;
-    QString sound_target;
 
     // The board.
     BoardState board;

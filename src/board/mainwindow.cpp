@@ -25,6 +25,7 @@
 #include "platform/runtimeerror.h"
 #include "board/boardrules.h"
 #include "platform/untrapped.h"
+#include "game/settingstable.h"
 #include "app/variabler.h"
 
 #include <QCloseEvent>
@@ -177,7 +178,7 @@ void MainWindow::men_opt_opt_Click()
 {
     if (bringOptionsForward())
         return;
-    OptionsDialog options(this, *this, m_v, m_app, m_services, m_untrapped);
+    OptionsDialog options(this, *this, *this, m_playback, m_v, m_app, m_services, m_untrapped);
     m_options = &options;
     options.exec();
 }
@@ -186,7 +187,7 @@ void MainWindow::pop_set_Click()
 {
     if (bringOptionsForward())
         return;
-    m_options = new OptionsDialog(nullptr, *this, m_v, m_app, m_services, m_untrapped);
+    m_options = new OptionsDialog(nullptr, *this, *this, m_playback, m_v, m_app, m_services, m_untrapped);
     m_options->setAttribute(Qt::WA_DeleteOnClose);
     m_options->show();
     // Shown without an owner, it takes the keys only when asked to.
@@ -284,7 +285,8 @@ void MainWindow::loadSteps()
     m_v.board.last_tile = BoardState::pieceCount - 1;
     skiftpic(m_v.current_picture);
     const bool fallsBack = !m_app.edition().settingsHaveDefaults;
-    m_playback.startMusicAtLoad(fallsBack ? m_app.path(QStringLiteral("\\midi\\marovela2.mid")) : QString());
+    const QLatin1String defaultMusic(settingOf(&Variabler::lastmidi).defaultValue);
+    m_playback.startMusicAtLoad(fallsBack ? m_app.path(defaultMusic) : QString());
 }
 
 void MainWindow::loadFailed(const RuntimeError& error)

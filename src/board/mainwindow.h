@@ -7,6 +7,7 @@
 #include "info/endingwindow.h"
 #include "sound/mediacontrol.h"
 #include "dialogs/optionsdialog.h"
+#include "dialogs/picturechanger.h"
 #include "board/picturegrid.h"
 #include "sound/playback.h"
 
@@ -30,7 +31,7 @@ struct CommandContext;
 struct Services;
 struct Variabler;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public PictureChanger {
     Q_OBJECT
 public:
     MainWindow(Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped);
@@ -40,7 +41,7 @@ public:
     void Form_Load();
 
     // Changes the puzzle picture and starts a new game with it; a failed load leaves the board as it was.
-    void skiftpic(const QString& file);
+    void skiftpic(const QString& file) override;
     // Frames every piece that does not stand in its place.
     void markpieces();
     // Starts a new game: shuffles the cells over the pieces and restarts the clock.
@@ -77,8 +78,8 @@ public:
     void men_hlp_readme_Click();
 
     void playwave(const QString& file) { m_playback.playwave(file); }
-    void playmidi(const QString& file) { m_playback.playmidi(file); }
     void stopmidi() { m_playback.stopmidi(); }
+    Playback& playback() { return m_playback; }
 
     // Controls, named as the window's design names them.
     const PictureGrid& img_gem() const { return m_grid; }

@@ -16,14 +16,19 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 
-FileChooser::FileChooser(QWidget* owner, const ChooserSetup& setup, const AppInfo& app, Services& services,
-                         UntrappedErrors& untrapped, Volumes& volumes)
-    : QDialog(owner), m_app(app), m_services(services), m_untrapped(untrapped), m_volumes(volumes), m_setup(setup)
+FileChooser::FileChooser(QWidget* owner, QLineEdit& box, const ChooserSetup& setup, const AppInfo& app,
+                         Services& services, UntrappedErrors& untrapped)
+    : QDialog(owner),
+      m_app(app),
+      m_services(services),
+      m_untrapped(untrapped),
+      m_volumes(services.volumes),
+      m_box(box),
+      m_setup(setup)
 {
     setObjectName(QLatin1String(setup.name));
     setWindowTitle(setup.design.title);
@@ -34,14 +39,13 @@ FileChooser::FileChooser(QWidget* owner, const ChooserSetup& setup, const AppInf
     setFixedSize(twipsSize(setup.design.place.width(), setup.design.place.height()));
     placeWindow(this, setup.design.placement, setup.design.place.topLeft(), owner);
 
-    m_folders = placed(new FolderList(volumes, this), QLatin1String(setup.folderList));
+    m_folders = placed(new FolderList(m_volumes, this), QLatin1String(setup.folderList));
     m_files = placed(new FileList(this), QLatin1String(setup.fileList));
-    m_drives = placed(new DriveList(volumes, this), QLatin1String(setup.driveList));
+    m_drives = placed(new DriveList(m_volumes, this), QLatin1String(setup.driveList));
 
-    // The lists start where the program is.
-    m_folders->setPath(folderOr(currentFolder(), QDir::rootPath()));
+    m_folders->setPath(folderOr(m_volumes.workingFolder(), QDir::rootPath()));
     m_files->setFolder(m_folders->path());
-    m_drives->setDrive(volumes.volumeOf(m_folders->path()));
+    m_drives->setDrive(m_volumes.volumeOf(m_folders->path()));
     handle(m_drives, &DriveList::currentIndexChanged, &FileChooser::driveChange);
     handle(m_folders, &FolderList::pathChanged, &FileChooser::folderChange);
 }
@@ -129,11 +133,6 @@ QString FileChooser::chosenPath(bool separatorAlways) const
     const QString& folder = m_files->folder();
     const QString name = m_files->fileName();
     return separatorAlways ? m_paths.joinedAlways(folder, name) : m_paths.joined(folder, name);
-}
-
-QLineEdit* FileChooser::ownerBox(const QString& name) const
-{
-    return parentWidget() ? parentWidget()->findChild<QLineEdit*>(name) : nullptr;
 }
 
 void FileChooser::showError(int errorNumber)

@@ -1,5 +1,5 @@
 // What the three file choosers share: the window as the edition designs it, the linked drive, folder
-// and file lists, what a failed drive change shows, and the owner's text boxes.
+// and file lists, what a failed drive change shows, and the text box that OK fills.
 #pragma once
 
 #include "editions/chooserdesign.h"
@@ -44,8 +44,9 @@ public:
     void folderChange();
 
 protected:
-    FileChooser(QWidget* owner, const ChooserSetup& setup, const AppInfo& app, Services& services,
-                UntrappedErrors& untrapped, Volumes& volumes);
+    // The lists start in the program's current folder; OK writes the chosen path into `box`.
+    FileChooser(QWidget* owner, QLineEdit& box, const ChooserSetup& setup, const AppInfo& app, Services& services,
+                UntrappedErrors& untrapped);
 
     // The edition's choosers: their texts and switches.
     const ChooserDesign& choosers() const;
@@ -84,8 +85,8 @@ protected:
     QString folderOr(const QString& text, const QString& fallback) const;
     // The selected file's full path, in the folder the file list shows.
     QString chosenPath(bool separatorAlways) const;
-    // The owner's text box of this name; null when it has none.
-    QLineEdit* ownerBox(const QString& name) const;
+    // The text box the chooser opens on or fills.
+    QLineEdit& box() const { return m_box; }
     // The error's own box, titled with the edition's word for error.
     void showError(int errorNumber);
 
@@ -98,6 +99,7 @@ protected:
 private:
     QPushButton* makeButton(const QString& name);
 
+    QLineEdit& m_box;
     const ChooserSetup m_setup;
     DriveList* m_drives = nullptr;
     FolderList* m_folders = nullptr;

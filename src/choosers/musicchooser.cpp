@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-MusicChooser::MusicChooser(QWidget* owner, Variabler&, const AppInfo& app, Services& services,
-                           UntrappedErrors& untrapped, Volumes& volumes)
-    : FileChooser(owner,
+MusicChooser::MusicChooser(QWidget* owner, QLineEdit& box, const AppInfo& app, Services& services,
+                           UntrappedErrors& untrapped)
+    : FileChooser(owner, box,
                   {.name = "mid_file_dialog",
                    .design = app.edition().choosers.music,
                    .driveList = "Drive1",
@@ -20,7 +20,7 @@ MusicChooser::MusicChooser(QWidget* owner, Variabler&, const AppInfo& app, Servi
                    .fileList = "File1",
                    .closeBox = false,
                    .driveErrorReport = app.edition().choosers.driveErrorReport},
-                  app, services, untrapped, volumes)
+                  app, services, untrapped)
 {
     for (const char* label : {"Label1", "Label2", "Label3", "Label4"})
         addLabel(QLatin1String(label), Qt::AlignHCenter);
@@ -40,8 +40,7 @@ void MusicChooser::Form_Load()
         return;
     folderList()->setPath(folderOr(m_app.path(QStringLiteral("\\midi")), m_app.installFolder()));
     fileList()->setFolder(m_app.installFolder());
-    const QLineEdit* box = ownerBox(QStringLiteral("txt_opt_musikfil"));
-    const QString musicPath = box ? box->text() : QString();
+    const QString musicPath = box().text();
     // A folder that cannot be shown leaves the file list with the folder list.
     if (m_paths.lastSeparator(musicPath) > 0)
         fileList()->setFolder(folderOr(m_paths.folderOf(musicPath), folderList()->path()));
@@ -62,8 +61,7 @@ void MusicChooser::File1_DblClick()
 void MusicChooser::Command1_Click()
 {
     // The path is built in the folder the file list shows, which is where the selected file is.
-    if (QLineEdit* box = ownerBox(QStringLiteral("txt_opt_musikfil")))
-        box->setText(chosenPath(choosers().doubledSeparatorAtRoot));
+    box().setText(chosenPath(choosers().doubledSeparatorAtRoot));
     accept();
 }
 

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "choosers/filechooser.h"
-#include "choosers/systemvolumes.h"
-
-struct Variabler;
 
 class MusicChooser : public FileChooser {
     Q_OBJECT
 public:
-    // Opens on the owner's music box `txt_opt_musikfil`; OK writes the chosen path there.
-    MusicChooser(QWidget* owner, Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped,
-                 Volumes& volumes = systemVolumes());
+    // Opens on the music file that `box` names; OK writes the chosen path there.
+    MusicChooser(QWidget* owner, QLineEdit& box, const AppInfo& app, Services& services, UntrappedErrors& untrapped);
 
     // The opening steps; the constructor runs them.
     void Form_Load();

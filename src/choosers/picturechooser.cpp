@@ -10,6 +10,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "choosers/typelist.h"
+#include "choosers/volumes.h"
 #include "app/variabler.h"
 
 #include <QLabel>
@@ -27,9 +28,9 @@ int typeOfEnding(const QString& path)
 }
 }
 
-PictureChooser::PictureChooser(QWidget* owner, Variabler& v, const AppInfo& app, Services& services,
-                               UntrappedErrors& untrapped, Volumes& volumes)
-    : FileChooser(owner,
+PictureChooser::PictureChooser(QWidget* owner, QLineEdit& box, Variabler& v, const AppInfo& app, Services& services,
+                               UntrappedErrors& untrapped)
+    : FileChooser(owner, box,
                   {.name = "Pic_file_dialog",
                    .design = app.edition().choosers.picture,
                    .driveList = "Drive1",
@@ -37,7 +38,7 @@ PictureChooser::PictureChooser(QWidget* owner, Variabler& v, const AppInfo& app,
                    .fileList = "File1",
                    .closeBox = false,
                    .driveErrorReport = app.edition().choosers.driveErrorReport},
-                  app, services, untrapped, volumes),
+                  app, services, untrapped),
       m_v(v),
       m_loader(new PreviewLoader(this))
 {
@@ -63,8 +64,7 @@ PictureChooser::PictureChooser(QWidget* owner, Variabler& v, const AppInfo& app,
 
 void PictureChooser::Form_Load()
 {
-    const QLineEdit* box = ownerBox(QStringLiteral("txt_opt_picfil"));
-    const QString boxPath = box ? box->text() : QString();
+    const QString boxPath = box().text();
     if (choosers().opensAtBoxPath)
         openAtBoxPath(boxPath);
     else
@@ -135,8 +135,7 @@ void PictureChooser::previewFailed(int errorNumber)
 
 void PictureChooser::cmd_picdlg_ok_Click()
 {
-    if (QLineEdit* box = ownerBox(QStringLiteral("txt_opt_picfil")))
-        box->setText(chosenPath(choosers().doubledSeparatorAtRoot));
+    box().setText(chosenPath(choosers().doubledSeparatorAtRoot));
     accept();
 }
 

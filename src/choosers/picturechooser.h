@@ -3,7 +3,6 @@
 #pragma once
 
 #include "choosers/filechooser.h"
-#include "choosers/systemvolumes.h"
 
 class PreviewLoader;
 struct Variabler;
@@ -11,9 +10,9 @@ struct Variabler;
 class PictureChooser : public FileChooser {
     Q_OBJECT
 public:
-    // Opens on the owner's picture box `txt_opt_picfil`; OK writes the chosen path there.
-    PictureChooser(QWidget* owner, Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped,
-                   Volumes& volumes = systemVolumes());
+    // Opens on the picture that `box` names; OK writes the chosen path there.
+    PictureChooser(QWidget* owner, QLineEdit& box, Variabler& v, const AppInfo& app, Services& services,
+                   UntrappedErrors& untrapped);
 
     // The opening steps; the constructor runs them.
     void Form_Load();

@@ -6,17 +6,14 @@
 #include "sound/mediacontrol.h"
 #include "platform/services.h"
 #include "choosers/typelist.h"
-#include "app/variabler.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <map>
-
-SoundChooser::SoundChooser(QWidget* owner, Variabler& v, const AppInfo& app, Services& services,
-                           UntrappedErrors& untrapped, Volumes& volumes)
-    : FileChooser(owner,
+SoundChooser::SoundChooser(QWidget* owner, QLineEdit& box, const AppInfo& app, Services& services,
+                           UntrappedErrors& untrapped)
+    : FileChooser(owner, box,
                   {.name = "soundfile",
                    .design = app.edition().choosers.sound,
                    .driveList = "soundsfile_drive",
@@ -24,8 +21,7 @@ SoundChooser::SoundChooser(QWidget* owner, Variabler& v, const AppInfo& app, Ser
                    .fileList = "soundfile_file",
                    .closeBox = true,
                    .driveErrorReport = false},
-                  app, services, untrapped, volumes),
-      m_v(v),
+                  app, services, untrapped),
       m_prelis(services.media.create(MediaKind::Wave))
 {
     m_filetype = addTypeList(QStringLiteral("soundfile_filetype"));
@@ -66,17 +62,7 @@ void SoundChooser::soundfile_file_Click()
 
 void SoundChooser::cmd_soundfile_ok_Click()
 {
-    static const std::map<QString, QString> boxes = {
-        {QStringLiteral("switch"), QStringLiteral("change")},
-        {QStringLiteral("newgame"), QStringLiteral("newgame")},
-        {QStringLiteral("finish"), QStringLiteral("finish")},
-        {QStringLiteral("solution"), QStringLiteral("solution")},
-    };
-    const auto target = boxes.find(m_v.sound_target);
-    if (target == boxes.end())
-        return;
-    if (QLineEdit* box = ownerBox(target->second))
-        box->setText(chosenPath(false));
+    box().setText(chosenPath(false));
     accept();
 }
 

@@ -3,20 +3,17 @@
 #pragma once
 
 #include "choosers/filechooser.h"
-#include "choosers/systemvolumes.h"
 
 #include <memory>
 
 class MediaControl;
 class QCheckBox;
-struct Variabler;
 
 class SoundChooser : public FileChooser {
     Q_OBJECT
 public:
-    // OK writes the chosen path into the owner's box that v.sound_target names.
-    SoundChooser(QWidget* owner, Variabler& v, const AppInfo& app, Services& services, UntrappedErrors& untrapped,
-                 Volumes& volumes = systemVolumes());
+    // OK writes the chosen path into `box`.
+    SoundChooser(QWidget* owner, QLineEdit& box, const AppInfo& app, Services& services, UntrappedErrors& untrapped);
     ~SoundChooser() override;
 
     // The opening steps; the constructor runs them.
@@ -33,7 +30,6 @@ public:
     MediaControl& prelis() const { return *m_prelis; }
 
 private:
-    Variabler& m_v;
     std::unique_ptr<MediaControl> m_prelis;
     TypeList* m_filetype = nullptr;
     QCheckBox* m_autoplay = nullptr;

@@ -5,7 +5,6 @@
 #include "platform/nativepath.h"
 #include "platform/runtimeerror.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -41,8 +40,7 @@ void SystemVolumes::check(const QString& root) const
         throw RuntimeError(errnum::PathFileAccess);
 }
 
-Volumes& systemVolumes()
+QString SystemVolumes::workingFolder() const
 {
-    static SystemVolumes volumes(QStringLiteral("/proc/self/mounts"), QDir::homePath());
-    return volumes;
+    return currentFolder();
 }

@@ -1,4 +1,5 @@
-// The drives of this machine, from its mount table and the player's home folder.
+// The drives of this machine, from its mount table and the player's home folder, and the process's
+// working folder.
 #pragma once
 
 #include "choosers/volumes.h"
@@ -9,6 +10,7 @@ public:
     SystemVolumes(QString mountTable, QString home);
 
     void check(const QString& root) const override;
+    QString workingFolder() const override;
 
 protected:
     QStringList mounted() const override;
@@ -17,6 +19,3 @@ private:
     QString m_mountTable;
     QString m_home;
 };
-
-// The machine's drives; one for the whole run, as drives' current folders are.
-Volumes& systemVolumes();

@@ -1,4 +1,5 @@
-// The drives of the choosers' drive lists: a port, so tests can lay them out and fail a drive change.
+// The drives of the choosers' drive lists and the program's current folder: a port, so tests can lay them
+// out, fail a drive change and say where the choosers start.
 #pragma once
 
 #include <QHash>
@@ -13,6 +14,8 @@ public:
     // Raises the error of a drive that cannot be entered now: 68 when it is gone, 71 when it is
     // not ready, 75 or 76 when its root cannot be read.
     virtual void check(const QString& root) const = 0;
+    // The program's current folder, where a chooser's lists start.
+    virtual QString workingFolder() const = 0;
 
     // The root of the drive that holds path, among the drives read last; empty for none.
     QString volumeOf(const QString& path) const;

@@ -8,13 +8,14 @@
 #include "board/mainwindow.h"
 #include "choosers/musicchooser.h"
 #include "choosers/picturechooser.h"
+#include "dialogs/picturechanger.h"
 #include "dialogs/problembox.h"
 #include "platform/prompter.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
-#include "platform/settingsstore.h"
+#include "platform/settingsrows.h"
 #include "dialogs/soundsdialog.h"
-#include "app/startup.h"
+#include "sound/playback.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
 #include "platform/windowplacement.h"
@@ -22,16 +23,12 @@
 
 #include <QFileInfo>
 
-namespace {
-
-QString flag(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
-
-} // namespace
-
-OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, const AppInfo& app, Services& services,
-                             UntrappedErrors& untrapped)
+OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, PictureChanger& board, Playback& playback, Variabler& v,
+                             const AppInfo& app, Services& services, UntrappedErrors& untrapped)
     : QDialog(owner, dialogWithoutControlBox | Qt::Tool),
       m_main(main),
+      m_board(board),
+      m_playback(playback),
       m_v(v),
       m_app(app),
       m_services(services),
@@ -79,7 +76,7 @@ void OptionsDialog::Form_Load()
 {
     (m_v.music_enabled ? m_musikTil : m_musikFra)->setChecked(true);
     (m_v.sound_disabled ? m_lydFra : m_lydTil)->setChecked(true);
-    m_musicFile->setText(m_main.music().filename());
+    m_musicFile->setText(m_playback.musicFile());
     m_pictureFile->setText(m_v.current_picture);
     m_v.music_restarted = false;
 }
@@ -89,17 +86,17 @@ void OptionsDialog::cmd_opt_ok_Click()
     applyPicture();
 
     const QString musicFile = m_musicFile->text();
-    if (m_main.music().filename() != musicFile && m_musikTil->isChecked()) {
+    if (m_playback.musicFile() != musicFile && m_musikTil->isChecked()) {
         m_v.music_restarted = true;
-        m_main.playmidi(musicFile);
+        m_playback.playmidi(musicFile);
         m_v.music_enabled = true;
     }
     if (m_musikTil->isChecked() && !m_v.music_enabled && !m_v.music_restarted) {
-        m_main.playmidi(musicFile);
+        m_playback.playmidi(musicFile);
         m_v.music_enabled = true;
     }
     if (m_musikFra->isChecked()) {
-        m_main.stopmidi();
+        m_playback.stopmidi();
         m_v.music_enabled = false;
     }
     if (m_lydFra->isChecked())
@@ -120,7 +117,7 @@ void OptionsDialog::applyPicture()
     // A picture that cannot be loaded keeps the current one, and is neither played nor saved,
     // so it can neither end the program nor break its next start.
     try {
-        m_main.skiftpic(picture);
+        m_board.skiftpic(picture);
         // What was loaded, wherever the next start is made from.
         m_v.current_picture = QFileInfo(picture).absoluteFilePath();
     } catch (const RuntimeError& error) {
@@ -131,11 +128,10 @@ void OptionsDialog::applyPicture()
 void OptionsDialog::save()
 {
     try {
-        m_services.settings.write(QLatin1String(settingsAppName), QStringLiteral("Options"),
-                                  {{QStringLiteral("lastpicture"), m_v.current_picture},
-                                   {QStringLiteral("musicon"), flag(m_v.music_enabled)},
-                                   {QStringLiteral("soundoff"), flag(m_v.sound_disabled)},
-                                   {QStringLiteral("lastmidi"), m_musicFile->text()}});
+        writeSettings(m_services.settings, {{&Variabler::lastpicture, m_v.current_picture},
+                                            {&Variabler::musicon, switchText(m_v.music_enabled)},
+                                            {&Variabler::soundoff, switchText(m_v.sound_disabled)},
+                                            {&Variabler::lastmidi, m_musicFile->text()}});
     } catch (const RuntimeError& error) {
         // The choices are in effect for this run; only keeping them failed.
         const ProblemTexts& texts = m_app.edition().problems;
@@ -156,13 +152,13 @@ void OptionsDialog::reject()
 
 void OptionsDialog::cmd_opt_br_pic_Click()
 {
-    PictureChooser chooser(this, m_v, m_app, m_services, m_untrapped);
+    PictureChooser chooser(this, *m_pictureFile, m_v, m_app, m_services, m_untrapped);
     chooser.exec();
 }
 
 void OptionsDialog::cmd_opt_br_mus_Click()
 {
-    MusicChooser chooser(this, m_v, m_app, m_services, m_untrapped);
+    MusicChooser chooser(this, *m_musicFile, m_app, m_services, m_untrapped);
     chooser.exec();
 }
 

@@ -5,6 +5,8 @@
 
 class AppInfo;
 class MainWindow;
+class PictureChanger;
+class Playback;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -15,9 +17,10 @@ struct Variabler;
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    // owner is the main window for the modal Settings command, or none for the pop-up Options.
-    OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, const AppInfo& app, Services& services,
-                  UntrappedErrors& untrapped);
+    // owner is the main window for the modal Settings command, or none for the pop-up Options. OK changes
+    // the picture through `board` and starts or stops the music through `playback`.
+    OptionsDialog(QWidget* owner, MainWindow& main, PictureChanger& board, Playback& playback, Variabler& v,
+                  const AppInfo& app, Services& services, UntrappedErrors& untrapped);
 
     void Form_Load();
     // Applies the choices at once and saves them.
@@ -43,6 +46,8 @@ private:
     void save();
 
     MainWindow& m_main;
+    PictureChanger& m_board;
+    Playback& m_playback;
     Variabler& m_v;
     const AppInfo& m_app;
     Services& m_services;

@@ -8,9 +8,8 @@
 #include "platform/prompter.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
-#include "platform/settingsstore.h"
+#include "platform/settingsrows.h"
 #include "choosers/soundchooser.h"
-#include "app/startup.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
 #include "app/variabler.h"
@@ -23,18 +22,17 @@ struct SoundRow {
     const char* box;
     const char* button;
     const char* buttonCaption;
-    const char* target; // what the browse button tells the chooser
     QString Variabler::*variable;
 };
 
 constexpr int frameStep = 720;
 
 const SoundRow rows[] = {
-    {"Frame1", "&Clicking on two parts of the picture", "change", "cmd_change_browse", "&Browse", "switch",
+    {"Frame1", "&Clicking on two parts of the picture", "change", "cmd_change_browse", "&Browse",
      &Variabler::snd_change},
-    {"Frame2", "&New game", "newgame", "cmd_new_browse", "B&rowse", "newgame", &Variabler::snd_newgame},
-    {"Frame3", "&Game Finished", "finish", "cmd_finish_browse", "Br&owse", "finish", &Variabler::snd_finish},
-    {"Frame4", "So&lution", "solution", "cmd_solution_browse", "Bro&wse", "solution", &Variabler::snd_solution},
+    {"Frame2", "&New game", "newgame", "cmd_new_browse", "B&rowse", &Variabler::snd_newgame},
+    {"Frame3", "&Game Finished", "finish", "cmd_finish_browse", "Br&owse", &Variabler::snd_finish},
+    {"Frame4", "So&lution", "solution", "cmd_solution_browse", "Bro&wse", &Variabler::snd_solution},
 };
 
 } // namespace
@@ -53,14 +51,13 @@ SoundsDialog::SoundsDialog(QWidget* owner, Variabler& v, const AppInfo& app, Ser
         QGroupBox* frame = makeFrame(this, row.frame, QLatin1String(row.caption), {120, 120 + frameStep * i, 4215, 615});
         QLineEdit* text = makeTextBox(frame, row.box, {120, 240, 2535, 285});
         QPushButton* browse = makeButton(frame, row.button, QLatin1String(row.buttonCaption), {2760, 240, 1335, 255});
-        connect(browse, &QPushButton::clicked, this,
-                [this, target = QLatin1String(row.target)] { m_untrapped.guard([&] { this->browse(target); }); });
+        connect(browse, &QPushButton::clicked, this, [this, text] { m_untrapped.guard([&] { this->browse(*text); }); });
         text->setText(v.*row.variable);
+        m_boxes[i] = text;
     }
     // The swap sound's box shows its whole path on hover, however long.
-    QLineEdit* change = box("change");
-    change->setToolTip(change->text());
-    connect(change, &QLineEdit::textChanged, change, &QLineEdit::setToolTip);
+    change()->setToolTip(change()->text());
+    connect(change(), &QLineEdit::textChanged, change(), &QLineEdit::setToolTip);
 
     onClick(makeButton(this, "sounds_ok", QStringLiteral("&Ok"), {720, 3000, 975, 375}), this, m_untrapped,
             &SoundsDialog::sounds_ok_Click);
@@ -68,28 +65,32 @@ SoundsDialog::SoundsDialog(QWidget* owner, Variabler& v, const AppInfo& app, Ser
             m_untrapped, &SoundsDialog::cmd_sounds_cancel_Click);
 }
 
-QLineEdit* SoundsDialog::box(const char* name) const
+QLineEdit* SoundsDialog::boxOf(QString Variabler::*variable) const
 {
-    return findChild<QLineEdit*>(QLatin1String(name));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (rows[i].variable == variable)
+            return m_boxes[i];
+    }
+    return nullptr;
 }
 
 void SoundsDialog::sounds_ok_Click()
 {
-    SettingsStore::Values values;
-    for (const char* key : {"newgame", "change", "finish", "solution"})
-        values.append({QLatin1String(key), box(key)->text()});
+    SettingValues values;
+    for (const SettingRow& setting : soundSettings())
+        values.append({setting.variable, boxOf(setting.variable)->text()});
     try {
-        m_services.settings.write(QLatin1String(settingsAppName), QStringLiteral("Sounds"), values);
+        writeSettings(m_services.settings, values);
     } catch (const RuntimeError& error) {
         // Not kept for the next run, but in effect for this one.
         const ProblemTexts& texts = m_app.edition().problems;
         reportProblem(m_services.prompter, texts, error, texts.soundsNotSaved);
-        for (const SoundRow& row : rows)
-            m_v.*row.variable = box(row.box)->text();
+        for (const auto& [variable, value] : values)
+            m_v.*variable = value;
         accept();
         return;
     }
-    readSoundSettings(m_v, m_services.settings, m_app);
+    readSettings(m_v, soundSettings(), m_services.settings, m_app);
     accept();
 }
 
@@ -98,9 +99,8 @@ void SoundsDialog::cmd_sounds_cancel_Click()
     QDialog::reject();
 }
 
-void SoundsDialog::browse(const QString& target)
+void SoundsDialog::browse(QLineEdit& box)
 {
-    m_v.sound_target = target;
-    SoundChooser chooser(this, m_v, m_app, m_services, m_untrapped);
+    SoundChooser chooser(this, box, m_app, m_services, m_untrapped);
     chooser.exec();
 }

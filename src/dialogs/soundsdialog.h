@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class AppInfo;
 class QLineEdit;
 class UntrappedErrors;
@@ -17,17 +19,25 @@ public:
     // Saves the four files and makes them current at once.
     void sounds_ok_Click();
     void cmd_sounds_cancel_Click();
-    // A browse button: tells the chooser which box to fill, then opens it.
-    void browse(const QString& target);
+    // A browse button: the sound-file chooser, which fills the box on its OK.
+    void browse(QLineEdit& box);
 
-    QLineEdit* box(const char* name) const;
+    // The boxes, named as the window's design names them.
+    QLineEdit* change() const { return m_boxes[0]; }
+    QLineEdit* newgame() const { return m_boxes[1]; }
+    QLineEdit* finish() const { return m_boxes[2]; }
+    QLineEdit* solution() const { return m_boxes[3]; }
 
     // Only the two buttons close it; Escape does nothing.
     void reject() override {}
 
 private:
+    // The box of the sound read into this variable.
+    QLineEdit* boxOf(QString Variabler::*variable) const;
+
     Variabler& m_v;
     const AppInfo& m_app;
     Services& m_services;
     UntrappedErrors& m_untrapped;
+    std::array<QLineEdit*, 4> m_boxes{}; // in the order of the window's rows
 };

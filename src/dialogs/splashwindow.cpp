@@ -8,7 +8,7 @@
 #include "sound/soundendwait.h"
 #include "dialogs/secondcopy.h"
 #include "platform/services.h"
-#include "dialogs/startupflags.h"
+#include "game/settingstable.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
 #include "platform/guardedhandlers.h"

@@ -9,6 +9,7 @@ class ProgramEnd;
 class MediaFactory;
 class SingleInstance;
 class HelpViewer;
+class Volumes;
 
 struct Services {
     Prompter& prompter;
@@ -19,4 +20,5 @@ struct Services {
     MediaFactory& media;
     SingleInstance& instance;
     HelpViewer& help;
+    Volumes& volumes;
 };

@@ -24,6 +24,11 @@ void Playback::stopmidi()
     m_v.music_enabled = false;
 }
 
+QString Playback::musicFile() const
+{
+    return m_music.filename();
+}
+
 void Playback::startMusicAtLoad(const QString& fallback)
 {
     if (m_v.music_enabled) {

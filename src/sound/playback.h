@@ -16,6 +16,8 @@ public:
     void playmidi(const QString& file);
     // Stops the music and marks it as off.
     void stopmidi();
+    // The music file last handed to the music control, also after it stopped.
+    QString musicFile() const;
 
     // The music when the main window loads: the saved file plays when music is on; when it
     // is off the control still learns the file's name. An empty saved file falls back to

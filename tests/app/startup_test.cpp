@@ -1,9 +1,8 @@
-// The start: settings read into the program's state for both editions, and the flags made from them.
+// The start: settings read into the program's state for both editions.
 #include "platform/appinfo.h"
 #include "editions/edition.h"
 #include "platform/inisettingsstore.h"
 #include "app/startup.h"
-#include "dialogs/startupflags.h"
 #include "app/variabler.h"
 
 #include <QDir>
@@ -80,30 +79,6 @@ TEST_F(StartupTest, ValuesSavedUnderOneSpellingAreReadUnderAnother)
     const Variabler english = start(englishEdition());
     EXPECT_EQ(english.snd_newgame, QString()) << "an emptied sound stays empty";
     EXPECT_EQ(english.snd_change, QStringLiteral("/s/c.wav"));
-}
-
-TEST(StartupFlagsTest, OnlyTheExactTextsCount)
-{
-    struct Case {
-        const char* musicon;
-        const char* soundoff;
-        bool music;
-        bool soundDisabled;
-    };
-    const Case cases[] = {
-        {"True", "False", true, false},  {"False", "True", false, true}, {"false", "true", true, false},
-        {"", "", true, false},           {"FALSE", "TRUE", true, false}, {"no", "yes", true, false},
-        {"False", "False", false, false},
-    };
-    for (const Case& c : cases) {
-        Variabler v;
-        v.musicon = QLatin1String(c.musicon);
-        v.soundoff = QLatin1String(c.soundoff);
-        setStartupFlags(v);
-        EXPECT_TRUE(v.first_game);
-        EXPECT_EQ(v.music_enabled, c.music) << c.musicon;
-        EXPECT_EQ(v.sound_disabled, c.soundDisabled) << c.soundoff;
-    }
 }
 
 TEST(AppInfoTest, InstallationPathsJoinTheRelativePart)

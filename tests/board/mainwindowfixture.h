@@ -10,7 +10,7 @@
 #include "board/pieceimage.h"
 #include "platform/runtimeerror.h"
 #include "app/startup.h"
-#include "dialogs/startupflags.h"
+#include "game/settingstable.h"
 #include "platform/twips.h"
 #include "app/variabler.h"
 

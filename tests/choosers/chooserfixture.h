@@ -1,5 +1,5 @@
-// A chooser's surroundings: an installation folder, a second volume, fake ports and an owner with the
-// text boxes the choosers fill.
+// A chooser's surroundings: an installation folder, a second volume, the program's current folder, fake
+// ports and an owner with the text boxes the choosers fill.
 #pragma once
 
 #include "platform/appinfo.h"
@@ -7,7 +7,6 @@
 #include "editions/edition.h"
 #include "editionparam.h"
 #include "fakeservices.h"
-#include "fakevolumes.h"
 #include "choosers/filelist.h"
 #include "choosers/folderlist.h"
 #include "choosers/musicchooser.h"
@@ -32,35 +31,43 @@ class ChooserFixture : public ::testing::Test, protected FakeServices {
 protected:
     QTemporaryDir temp;
     Variabler v;
-    FakeVolumes volumes;
     std::unique_ptr<AppInfo> app;
     QWidget owner;
-    QString startFolder;
 
     void SetUp() override
     {
         for (const char* folder : {"Game/pic", "Game/midi", "home", "usb/photos"})
             QDir(temp.path()).mkpath(QLatin1String(folder));
         volumes.volumes = {QStringLiteral("/"), at("usb")};
+        // The lists start in the program's current folder.
+        volumes.working = at("home");
         for (const char* name : {"txt_opt_picfil", "txt_opt_musikfil", "change", "newgame", "finish", "solution"}) {
             auto* box = new QLineEdit(QStringLiteral("untouched"), &owner);
             box->setObjectName(QLatin1String(name));
         }
-        // The lists start in the program's current folder.
-        startFolder = QDir::currentPath();
-        QDir::setCurrent(at("home"));
     }
-    void TearDown() override { QDir::setCurrent(startFolder); }
 
-    std::unique_ptr<FileChooser> openChooser(ChooserKind kind)
+    // The chooser of this kind, filling the box its dialog gives it: the picture or music box of Options,
+    // the swap sound's box of Sounds.
+    std::unique_ptr<FileChooser> openChooser(ChooserKind kind) { return openChooser(kind, *boxOf(kind)); }
+    std::unique_ptr<FileChooser> openChooser(ChooserKind kind, QLineEdit& box)
     {
         switch (kind) {
         case ChooserKind::Picture:
-            return std::make_unique<PictureChooser>(&owner, v, *app, services, untrapped, volumes);
-        case ChooserKind::Music: return std::make_unique<MusicChooser>(&owner, v, *app, services, untrapped, volumes);
+            return std::make_unique<PictureChooser>(&owner, box, v, *app, services, untrapped);
+        case ChooserKind::Music: return std::make_unique<MusicChooser>(&owner, box, *app, services, untrapped);
         case ChooserKind::Sound: break;
         }
-        return std::make_unique<SoundChooser>(&owner, v, *app, services, untrapped, volumes);
+        return std::make_unique<SoundChooser>(&owner, box, *app, services, untrapped);
+    }
+    QLineEdit* boxOf(ChooserKind kind) const
+    {
+        switch (kind) {
+        case ChooserKind::Picture: return box("txt_opt_picfil");
+        case ChooserKind::Music: return box("txt_opt_musikfil");
+        case ChooserKind::Sound: break;
+        }
+        return box("change");
     }
 
     void useEdition(const Edition& edition) { app = std::make_unique<AppInfo>(at("Game"), edition); }

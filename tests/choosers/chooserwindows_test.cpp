@@ -1,4 +1,5 @@
-// The choosers' windows as each edition designs them, and their keys: Enter is OK, Escape is Cancel.
+// The choosers' windows as each edition designs them, their keys (Enter is OK, Escape is Cancel), and the box
+// that OK fills.
 #include "chooserfixture.h"
 
 #include "platform/twips.h"
@@ -30,7 +31,6 @@ protected:
     {
         ChooserFixture::SetUp();
         useEdition(*GetParam().edition);
-        v.sound_target = QStringLiteral("switch");
     }
     std::unique_ptr<FileChooser> open() { return openChooser(GetParam().kind); }
     const ChooserWindow& design() const
@@ -66,6 +66,24 @@ TEST_P(ChooserWindowTest, StandsAsTheEditionDesignsIt)
     }
     const auto* ok = chooser->findChild<QPushButton*>(QLatin1String(GetParam().ok));
     EXPECT_TRUE(ok->isDefault());
+}
+
+TEST_P(ChooserWindowTest, OkFillsTheBoxItIsGivenWhateverItsName)
+{
+    QLineEdit* renamed = box("txt_opt_picfil");
+    renamed->setObjectName(QStringLiteral("renamed"));
+    QLineEdit elsewhere; // nor need it stand in the chooser's owner
+    for (QLineEdit* given : {renamed, &elsewhere}) {
+        given->setText(at("home/"));
+        const auto chooser = openChooser(GetParam().kind, *given);
+        chooser->folderList()->setPath(at("usb"));
+        waitForEntries(chooser->fileList());
+        chooser->findChild<QPushButton*>(QLatin1String(GetParam().ok))->click();
+        EXPECT_EQ(chooser->result(), QDialog::Accepted);
+        EXPECT_EQ(given->text(), at("usb") + '/');
+    }
+    for (const char* name : {"txt_opt_musikfil", "change", "newgame", "finish", "solution"})
+        EXPECT_EQ(box(name)->text(), QStringLiteral("untouched")) << name;
 }
 
 // Shows the chooser modally with focus on one of its controls, presses a key, and tells how it closed.

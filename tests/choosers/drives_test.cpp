@@ -124,12 +124,14 @@ TEST_F(SystemDrives, TheRootAndHomeAreDrivesAndAnUnmountedOneIsGone)
         << "without a mount table";
 }
 
-TEST(SystemVolumesOfThisMachine, ListTheRootFirstAndEnterIt)
+TEST(SystemVolumesOfThisMachine, ListTheRootFirstAndEnterItAndStartWhereTheProcessIs)
 {
-    const QStringList drives = systemVolumes().list();
+    SystemVolumes volumes(QStringLiteral("/proc/self/mounts"), QDir::homePath());
+    const QStringList drives = volumes.list();
     ASSERT_FALSE(drives.isEmpty());
     EXPECT_EQ(drives.first(), QDir::rootPath());
-    EXPECT_NO_THROW(systemVolumes().check(QDir::rootPath()));
+    EXPECT_NO_THROW(volumes.check(QDir::rootPath()));
+    EXPECT_EQ(volumes.workingFolder(), QDir::currentPath());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
     std::unique_ptr<MusicChooser> open(const QString& music)
     {
         box("txt_opt_musikfil")->setText(music);
-        auto chooser = std::make_unique<MusicChooser>(&owner, v, *app, services, untrapped, volumes);
+        auto chooser = std::make_unique<MusicChooser>(&owner, *box("txt_opt_musikfil"), *app, services, untrapped);
         waitForEntries(chooser->fileList());
         return chooser;
     }

@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<PictureChooser> open(const QString& picture)
     {
         box("txt_opt_picfil")->setText(picture);
-        auto chooser = std::make_unique<PictureChooser>(&owner, v, *app, services, untrapped, volumes);
+        auto chooser = std::make_unique<PictureChooser>(&owner, *box("txt_opt_picfil"), v, *app, services, untrapped);
         settle(*chooser);
         return chooser;
     }

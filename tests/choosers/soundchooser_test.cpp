@@ -1,4 +1,4 @@
-// The sound-file chooser: its opening, the box sound_target names, Auto play and the type rule.
+// The sound-file chooser: its opening, the box it fills, Auto play and the type rule.
 #include "chooserfixture.h"
 
 #include "choosers/soundchooser.h"
@@ -19,9 +19,9 @@ protected:
             makeFile(QLatin1String(name));
     }
 
-    std::unique_ptr<SoundChooser> open()
+    std::unique_ptr<SoundChooser> open(const char* target = "change")
     {
-        auto chooser = std::make_unique<SoundChooser>(&owner, v, *app, services, untrapped, volumes);
+        auto chooser = std::make_unique<SoundChooser>(&owner, *box(target), *app, services, untrapped);
         waitForEntries(chooser->fileList());
         return chooser;
     }
@@ -40,37 +40,28 @@ TEST_F(SoundChooserTest, OpensWhereTheProgramIsWithAutoPlayTicked)
     EXPECT_TRUE(prelis().calls.isEmpty());
 }
 
-TEST_F(SoundChooserTest, OkFillsTheBoxThatTheTargetNames)
+TEST_F(SoundChooserTest, OkFillsTheBoxItIsGivenAndNoOther)
 {
-    struct Case {
-        const char* target;
-        const char* box; // none: OK does nothing and the chooser stays open
-    };
-    const Case cases[] = {{"switch", "change"},  {"newgame", "newgame"}, {"finish", "finish"},
-                          {"solution", "solution"}, {"Switch", nullptr},  {"change", nullptr},
-                          {"", nullptr}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.target);
-        v.sound_target = QLatin1String(c.target);
-        const auto chooser = open();
+    for (const char* target : {"change", "newgame", "finish", "solution"}) {
+        SCOPED_TRACE(target);
+        const auto chooser = open(target);
         chooser->folderList()->setPath(at("Media"));
         selectFile(chooser->fileList(), QStringLiteral("ding.wav"));
-        QSignalSpy finished(chooser.get(), &QDialog::finished);
+        QSignalSpy accepted(chooser.get(), &QDialog::accepted);
         chooser->cmd_soundfile_ok_Click();
         for (const char* name : {"change", "newgame", "finish", "solution"}) {
-            const bool filled = c.box && qstrcmp(c.box, name) == 0;
+            const bool filled = qstrcmp(target, name) == 0;
             EXPECT_EQ(box(name)->text(), filled ? at("Media/ding.wav") : QStringLiteral("untouched")) << name;
             box(name)->setText(QStringLiteral("untouched"));
         }
-        EXPECT_EQ(finished.size(), c.box ? 1 : 0);
+        EXPECT_EQ(accepted.size(), 1);
     }
 }
 
 TEST_F(SoundChooserTest, OkWithoutAFileWritesTheFolder)
 {
-    v.sound_target = QStringLiteral("finish");
     for (const QString& folder : {at("Media"), QStringLiteral("/")}) {
-        const auto chooser = open();
+        const auto chooser = open("finish");
         chooser->folderList()->setPath(folder);
         waitForEntries(chooser->fileList());
         chooser->cmd_soundfile_ok_Click();
@@ -116,7 +107,6 @@ TEST_F(SoundChooserTest, TheTypeListChangesTheListedFiles)
 
 TEST_F(SoundChooserTest, TheCloseBoxChangesNothing)
 {
-    v.sound_target = QStringLiteral("switch");
     const auto chooser = open();
     chooser->show();
     chooser->folderList()->setPath(at("Media"));

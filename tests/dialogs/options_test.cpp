@@ -2,12 +2,16 @@
 #include "mainwindowfixture.h"
 
 #include "info/aboutwindow.h"
+#include "choosers/filechooser.h"
+#include "choosers/filelist.h"
+#include "choosers/folderlist.h"
 #include "dialogs/groupframe.h"
 #include "dialogs/languagewindow.h"
 #include "dialogs/optionsdialog.h"
 #include "dialogs/soundsdialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,12 +36,55 @@ protected:
     {
         window->Tid()->stop();
         options.reset();
-        options = std::make_unique<OptionsDialog>(window.get(), *window, v, *app, services, untrapped);
+        options = std::make_unique<OptionsDialog>(window.get(), *window, *window, window->playback(), v, *app, services,
+                                                  untrapped);
     }
     QString saved(const char* section, const char* key) const
     {
         return store.read(QStringLiteral("vmztkvpuzzle"), QLatin1String(section), QLatin1String(key),
                           QStringLiteral("<missing>"));
+    }
+
+    // A browse button of a dialog, the OK button of the chooser it opens, and the box that OK fills.
+    struct BrowseCase {
+        const char* browse;
+        const char* ok;
+        QLineEdit* box;
+    };
+    // Presses each browse button; in the chooser it opens, picks a file and presses OK. Only that button's
+    // box takes the file's path.
+    void expectEachBrowseFillsItsBox(const QDialog& dialog, const std::vector<BrowseCase>& cases)
+    {
+        const QTemporaryDir chosen;
+        QFile(chosen.filePath(QStringLiteral("picked.file"))).open(QIODevice::WriteOnly);
+        volumes.volumes = {QStringLiteral("/")};
+        volumes.working = chosen.path();
+        for (const BrowseCase& c : cases) {
+            SCOPED_TRACE(c.browse);
+            for (const BrowseCase& other : cases)
+                other.box->setText(QStringLiteral("untouched"));
+            bool chooserSeen = false;
+            QTimer::singleShot(0, [&] {
+                auto* chooser = qobject_cast<FileChooser*>(QApplication::activeModalWidget());
+                if (!chooser)
+                    return;
+                chooserSeen = true;
+                chooser->folderList()->setPath(chosen.path());
+                FileList* files = chooser->fileList();
+                files->setPattern(QStringLiteral("*"));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !files->reading(); }));
+                files->setCurrentIndex(files->model()->index(int(files->entries().indexOf("picked.file")), 0));
+                chooser->findChild<QPushButton*>(QLatin1String(c.ok))->click();
+            });
+            dialog.findChild<QPushButton*>(QLatin1String(c.browse))->click();
+            ASSERT_TRUE(chooserSeen);
+            for (const BrowseCase& other : cases) {
+                const QString expected =
+                    &other == &c ? chosen.filePath(QStringLiteral("picked.file")) : QStringLiteral("untouched");
+                EXPECT_EQ(other.box->text().toStdString(), expected.toStdString())
+                    << other.box->objectName().toStdString();
+            }
+        }
     }
 };
 
@@ -148,6 +195,14 @@ TEST_P(OptionsTest, ReopeningShowsTheFileLastHandedToTheMusicControl)
     open();
     EXPECT_EQ(options->txt_opt_musikfil()->text(), music().filename());
     EXPECT_NE(options->txt_opt_musikfil()->text(), QStringLiteral("/m/new.mid"));
+}
+
+TEST_P(OptionsTest, EachBrowseButtonsChooserFillsItsOwnBox)
+{
+    load();
+    open();
+    expectEachBrowseFillsItsBox(*options, {{"cmd_opt_br_pic", "cmd_picdlg_ok", options->txt_opt_picfil()},
+                                           {"cmd_opt_br_mus", "Command1", options->txt_opt_musikfil()}});
 }
 
 TEST_P(OptionsTest, CancelDropsEverythingAndResumesTheClockUnlessTheGameIsOver)
@@ -323,11 +378,11 @@ TEST_P(SoundsTest, OkSavesTheFourBoxesAndReadsThemBack)
 {
     load();
     SoundsDialog sounds(nullptr, v, *app, services, untrapped);
-    EXPECT_EQ(sounds.box("change")->text(), v.snd_change);
-    EXPECT_EQ(sounds.box("change")->toolTip(), v.snd_change);
-    sounds.box("change")->setText(QStringLiteral("/s/swap.au"));
-    EXPECT_EQ(sounds.box("change")->toolTip(), QStringLiteral("/s/swap.au"));
-    sounds.box("newgame")->clear();
+    EXPECT_EQ(sounds.change()->text(), v.snd_change);
+    EXPECT_EQ(sounds.change()->toolTip(), v.snd_change);
+    sounds.change()->setText(QStringLiteral("/s/swap.au"));
+    EXPECT_EQ(sounds.change()->toolTip(), QStringLiteral("/s/swap.au"));
+    sounds.newgame()->clear();
     sounds.sounds_ok_Click();
 
     EXPECT_EQ(saved("Sounds", "change"), QStringLiteral("/s/swap.au"));
@@ -348,13 +403,42 @@ TEST_P(SoundsTest, CancelKeepsTheSoundsAndEscapeDoesNothing)
     const QString before = v.snd_finish;
     SoundsDialog sounds(nullptr, v, *app, services, untrapped);
     sounds.show();
-    sounds.box("finish")->setText(QStringLiteral("/s/other.wav"));
+    sounds.finish()->setText(QStringLiteral("/s/other.wav"));
     QTest::keyClick(&sounds, Qt::Key_Escape);
     EXPECT_TRUE(sounds.isVisible());
     sounds.cmd_sounds_cancel_Click();
     EXPECT_FALSE(sounds.isVisible());
     EXPECT_EQ(v.snd_finish, before);
     EXPECT_EQ(saved("Sounds", "finish"), QStringLiteral("<missing>"));
+}
+
+TEST_P(SoundsTest, EachBrowseButtonsChooserFillsItsOwnBox)
+{
+    load();
+    SoundsDialog sounds(nullptr, v, *app, services, untrapped);
+    expectEachBrowseFillsItsBox(sounds, {{"cmd_change_browse", "cmd_soundfile_ok", sounds.change()},
+                                         {"cmd_new_browse", "cmd_soundfile_ok", sounds.newgame()},
+                                         {"cmd_finish_browse", "cmd_soundfile_ok", sounds.finish()},
+                                         {"cmd_solution_browse", "cmd_soundfile_ok", sounds.solution()}});
+}
+
+// Both dialogs write their section under the keys' own spellings, which differ from those the start reads.
+TEST_P(SoundsTest, EachOkWritesItsSectionAsTheGameSpellsIt)
+{
+    load();
+    open();
+    options->cmd_opt_ok_Click();
+    SoundsDialog sounds(nullptr, v, *app, services, untrapped);
+    sounds.sounds_ok_Click();
+
+    QFile file(store.filePath(QStringLiteral("vmztkvpuzzle")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              QStringLiteral("[Options]\nlastpicture=%1\nmusicon=True\nsoundoff=False\nlastmidi=%2\n\n"
+                             "[Sounds]\nnewgame=%3\nchange=%4\nfinish=%5\nsolution=%6\n")
+                  .arg(v.current_picture, music().filename(), in("/sfx/newgame.wav"), in("/sfx/byt.wav"),
+                       in("/sfx/gameover.wav"), in("/sfx/solution.wav"))
+                  .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(English, SoundsTest, ::testing::Values(&englishEdition()), editionName);

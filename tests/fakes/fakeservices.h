@@ -6,6 +6,7 @@
 #include "fakemedia.h"
 #include "fakeports.h"
 #include "fakeprompter.h"
+#include "fakevolumes.h"
 #include "platform/inisettingsstore.h"
 #include "platform/services.h"
 #include "platform/untrapped.h"
@@ -26,6 +27,7 @@ struct FakeServices {
     FakeMediaFactory media;
     FakeInstance instance;
     FakeHelpViewer helpViewer;
-    Services services{prompter, shell, store, clock, programEnd, media, instance, helpViewer};
+    FakeVolumes volumes;
+    Services services{prompter, shell, store, clock, programEnd, media, instance, helpViewer, volumes};
     UntrappedErrors untrapped{prompter, programEnd, QStringLiteral("Test")};
 };

@@ -87,7 +87,7 @@ protected:
     }
     void chooseInOptions(const QString& picture)
     {
-        OptionsDialog options(window.get(), *window, v, *app, services, untrapped);
+        OptionsDialog options(window.get(), *window, *window, window->playback(), v, *app, services, untrapped);
         options.txt_opt_picfil()->setText(picture);
         options.cmd_opt_ok_Click();
     }

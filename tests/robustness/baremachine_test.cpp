@@ -13,7 +13,7 @@ namespace {
 class BareMachineTest : public MainWindowTest {
 protected:
     SdlMediaFactory realMedia{QStringLiteral("/nonexistent/kivandi.sf2")};
-    Services bare{prompter, shell, store, clock, programEnd, realMedia, instance, helpViewer};
+    Services bare{prompter, shell, store, clock, programEnd, realMedia, instance, helpViewer, volumes};
 
     void SetUp() override
     {

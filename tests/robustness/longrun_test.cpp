@@ -104,7 +104,7 @@ TEST_P(LongRunTest, ChoosersOpenedAndCancelledLeaveNoWindowTimerOrMemoryBehind)
     constexpr int openings = 200;
     load();
     window->show();
-    OptionsDialog options(window.get(), *window, v, *app, services, untrapped);
+    OptionsDialog options(window.get(), *window, *window, window->playback(), v, *app, services, untrapped);
     options.show();
     struct Chooser {
         const char* browse;

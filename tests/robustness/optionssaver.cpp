@@ -8,7 +8,7 @@
 #include "board/mainwindow.h"
 #include "dialogs/optionsdialog.h"
 #include "app/startup.h"
-#include "dialogs/startupflags.h"
+#include "game/settingstable.h"
 #include "app/variabler.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     setStartupFlags(v);
     MainWindow window(v, app, ports.services, ports.untrapped);
     window.Form_Load();
-    OptionsDialog options(&window, window, v, app, ports.services, ports.untrapped);
+    OptionsDialog options(&window, window, window, window.playback(), v, app, ports.services, ports.untrapped);
     options.txt_opt_picfil()->setText(args[3]);
     options.txt_opt_musikfil()->setText(args[4]);
     options.Musik_fra()->setChecked(true);

@@ -14,7 +14,7 @@ class OutsideProgramsTest : public MainWindowTest {
 protected:
     QTemporaryDir records;
     QtShell realShell;
-    Services real{prompter, realShell, store, clock, programEnd, media, instance, helpViewer};
+    Services real{prompter, realShell, store, clock, programEnd, media, instance, helpViewer, volumes};
     // What a shell would run if it ever read one of the paths.
     const QString touched = QStringLiteral("/tmp/kivandi-touched-%1").arg(::getpid());
     // An installation folder whose path holds "$(touch /tmp/...)", blanks, quotes and a newline.

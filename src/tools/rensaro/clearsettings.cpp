@@ -2,7 +2,7 @@
 #include "clearsettings.h"
 
 #include "platform/inisettingsstore.h"
-#include "app/startup.h"
+#include "game/settingstable.h"
 
 #include <QDir>
 #include <QFile>
