@@ -18,7 +18,7 @@
 #include "platform/singleinstance.h"
 #include "dialogs/splashwindow.h"
 #include "platform/untrapped.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 #include "platform/appinfo.h"
 #include "dialogs/problembox.h"
 #include "platform/settingsstore.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QDir>
 

@@ -10,7 +10,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "choosers/typelist.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "sound/mediacontrol.h"
 #include "platform/services.h"
 #include "choosers/typelist.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

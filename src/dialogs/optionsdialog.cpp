@@ -2,7 +2,6 @@
 #include "dialogs/optionsdialog.h"
 
 #include "platform/appinfo.h"
-#include "board/clockpauses.h"
 #include "dialogs/dialoglayout.h"
 #include "platform/guardedhandlers.h"
 #include "board/mainwindow.h"
@@ -17,7 +16,7 @@
 #include "app/startup.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,7 +37,7 @@ OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, Variabler& v, con
       m_services(services),
       m_untrapped(untrapped)
 {
-    m_main.clockPauses().hold(this);
+    m_v.session.hold(this);
     const OptionsTexts& texts = app.edition().options;
     setObjectName(QStringLiteral("options"));
     setWindowTitle(texts.title);
@@ -112,7 +111,7 @@ void OptionsDialog::cmd_opt_ok_Click()
     else if (m_lydTil->isChecked())
         m_v.sound_disabled = false;
 
-    m_main.clockPauses().release(this);
+    m_v.session.release(this);
     save();
     accept();
 }
@@ -150,7 +149,7 @@ void OptionsDialog::save()
 
 void OptionsDialog::cmd_opt_cancel_Click()
 {
-    m_main.clockPauses().release(this);
+    m_v.session.release(this);
     QDialog::reject();
 }
 

@@ -13,7 +13,7 @@
 #include "app/startup.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Turning the saved switches into the program's flags.
 #include "dialogs/startupflags.h"
 
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 void setStartupFlags(Variabler& v)
 {
-    v.first_game = true;
+    v.session.setFirstGame();
     v.music_enabled = v.musicon != QLatin1String("False");
     if (v.soundoff == QLatin1String("False"))
         v.sound_disabled = false;

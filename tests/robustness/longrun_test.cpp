@@ -67,7 +67,7 @@ TEST_P(LongRunTest, AThousandGamesLeaveNoWindowTimerOrMemoryBehind)
     for (int game = 1; game <= games; ++game) {
         newGame->trigger();
         solveByClicks();
-        ASSERT_TRUE(v.board.game_over) << "game " << game;
+        ASSERT_TRUE(v.session.game_over()) << "game " << game;
         const QPointer<CompletionWindow> done = window->faerdig();
         ASSERT_TRUE(done && done->isVisible()) << "game " << game;
         QApplication::processEvents(); // the board and the completion window are drawn

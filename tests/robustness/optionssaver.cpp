@@ -9,7 +9,7 @@
 #include "dialogs/optionsdialog.h"
 #include "app/startup.h"
 #include "dialogs/startupflags.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
