@@ -10,7 +10,7 @@
 #include "platform/qtprompter.h"
 #include "platform/services.h"
 #include "platform/untrapped.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QTemporaryDir>
 
