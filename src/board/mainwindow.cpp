@@ -123,7 +123,8 @@ void MainWindow::buildBoard()
 
     m_tid = makeWindowTimer(this, "Tid", 1000, m_untrapped, &MainWindow::Tid_Timer);
     // The one place the clock is switched, as the session decides; starting it again restarts its second.
-    connect(&m_v.session, &GameSession::clockSwitched, m_tid, [tid = m_tid](bool run) { run ? tid->start() : tid->stop(); });
+    connect(&m_v.session, &GameSession::clockSwitched, m_tid,
+            [tid = m_tid](bool run) { run ? tid->start() : tid->stop(); });
 }
 
 void MainWindow::buildMenus()

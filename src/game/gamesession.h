@@ -14,9 +14,9 @@ struct PieceClick {
     bool finished; // the picture is whole: the game is over and the clock stopped
 };
 
-// Decides everything about a game that is no drawing: windows forward their events here and show
-// what it answers. The clock runs from each new game until the game is finished, and stands while
-// any window holding it is open.
+// Everything about a game but its drawing: windows forward their events here and show what it
+// answers. The clock runs from each new game until the game is finished, and stands while any
+// window holding it is open.
 class GameSession final : public QObject {
     Q_OBJECT
 public:
