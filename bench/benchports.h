@@ -12,7 +12,7 @@
 #include "platform/qtprompter.h"
 #include "platform/services.h"
 #include "platform/untrapped.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QDir>
 #include <QTemporaryDir>

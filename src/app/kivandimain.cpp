@@ -19,7 +19,7 @@
 #include "dialogs/splashwindow.h"
 #include "choosers/systemvolumes.h"
 #include "platform/untrapped.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "game/settingstable.h"
 #include "platform/settingsrows.h"
 #include "platform/settingsstore.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QDir>
 

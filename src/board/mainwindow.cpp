@@ -2,8 +2,8 @@
 #include "board/mainwindow.h"
 
 #include "platform/appinfo.h"
+#include "platform/clock.h"
 #include "board/circleshape.h"
-#include "board/clockpauses.h"
 #include "info/commandcontext.h"
 #include "info/completionwindow.h"
 #include "info/endingwindow.h"
@@ -17,16 +17,16 @@
 #include "platform/prompter.h"
 #include "platform/services.h"
 #include "platform/shell.h"
-#include "board/shuffle.h"
+#include "game/shuffle.h"
 #include "board/solutionwindow.h"
 #include "platform/twips.h"
 #include "platform/windowmover.h"
 #include "platform/guardedhandlers.h"
 #include "platform/runtimeerror.h"
-#include "board/boardrules.h"
+#include "game/gamesession.h"
 #include "platform/untrapped.h"
 #include "game/settingstable.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -123,7 +123,9 @@ void MainWindow::buildBoard()
                       Qt::AlignLeft);
 
     m_tid = makeWindowTimer(this, "Tid", 1000, m_untrapped, &MainWindow::Tid_Timer);
-    m_pauses = new ClockPauses(*m_tid, m_v.board, this);
+    // The one place the clock is switched, as the session decides; starting it again restarts its second.
+    connect(&m_v.session, &GameSession::clockSwitched, m_tid,
+            [tid = m_tid](bool run) { run ? tid->start() : tid->stop(); });
 }
 
 void MainWindow::buildMenus()
@@ -178,7 +180,7 @@ void MainWindow::men_opt_opt_Click()
 {
     if (bringOptionsForward())
         return;
-    OptionsDialog options(this, *this, *this, m_playback, m_v, m_app, m_services, m_untrapped);
+    OptionsDialog options(this, *this, m_playback, m_v, m_app, m_services, m_untrapped);
     m_options = &options;
     options.exec();
 }
@@ -187,7 +189,7 @@ void MainWindow::pop_set_Click()
 {
     if (bringOptionsForward())
         return;
-    m_options = new OptionsDialog(nullptr, *this, *this, m_playback, m_v, m_app, m_services, m_untrapped);
+    m_options = new OptionsDialog(nullptr, *this, m_playback, m_v, m_app, m_services, m_untrapped);
     m_options->setAttribute(Qt::WA_DeleteOnClose);
     m_options->show();
     // Shown without an owner, it takes the keys only when asked to.
@@ -199,7 +201,7 @@ bool MainWindow::bringOptionsForward()
     // Two dialogs would each apply and save their own choices on OK, the older undoing the newer.
     if (!m_options || !m_options->isVisible())
         return false;
-    m_pauses->hold(m_options);
+    m_v.session.hold(m_options);
     m_options->raise();
     m_options->activateWindow();
     return true;
@@ -234,7 +236,7 @@ void MainWindow::pop_sol_Click()
 
 CommandContext MainWindow::commandContext()
 {
-    return {m_v, m_app, m_services, m_playback, *m_sound, *m_pauses, this};
+    return {m_v, m_app, m_services, m_playback, *m_sound, this};
 }
 
 void MainWindow::men_hlp_about_Click()
@@ -255,11 +257,9 @@ void MainWindow::men_hlp_readme_Click()
 void MainWindow::showSolution(bool chargeAfterFinish)
 {
     playwave(m_v.snd_solution);
-    if (!m_v.board.game_over || chargeAfterFinish)
-        addSolutionPenalty(m_v.board);
-    m_min->setText(QString::number(m_v.board.clock_min));
-    m_sek->setText(QString::number(m_v.board.clock_sec));
-    SolutionWindow help(this, m_grid, m_v.board.last_tile);
+    m_v.session.chargeSolution(chargeAfterFinish);
+    showClock();
+    SolutionWindow help(this, m_grid);
     help.exec();
 }
 
@@ -279,10 +279,8 @@ void MainWindow::Form_Load()
 void MainWindow::loadSteps()
 {
     m_v.pic_folder = m_app.path(QStringLiteral("\\pic"));
-    m_v.board.sel_first = -1;
-    m_v.board.sel_second = -1;
+    m_v.session.newBoard();
     m_v.current_picture = m_v.lastpicture.isEmpty() ? m_app.path(m_app.edition().defaultPicture) : m_v.lastpicture;
-    m_v.board.last_tile = BoardState::pieceCount - 1;
     skiftpic(m_v.current_picture);
     const bool fallsBack = !m_app.edition().settingsHaveDefaults;
     const QLatin1String defaultMusic(settingOf(&Variabler::lastmidi).defaultValue);
@@ -317,80 +315,70 @@ void MainWindow::skiftpic(const QString& file)
 {
     const QImage picture = loadPicture(file, pictureDecodeSize());
     m_grid.setSource(picture);
+    m_v.session.pictureChanged();
     shufflepic();
     markpieces();
 }
 
 void MainWindow::markpieces()
 {
-    for (int i = 0; i <= m_v.board.last_tile; ++i)
-        m_pieces[i]->setFramed(!inPlace(m_v.board, m_grid, i));
+    for (int i = 0; i < BoardState::pieceCount; ++i)
+        m_pieces[i]->setFramed(m_v.session.misplaced(i));
 }
 
 void MainWindow::shufflepic()
 {
-    BoardState& board = m_v.board;
-    if (m_v.first_game)
-        m_v.first_game = false;
-    else
+    const auto order = shuffledOrder(m_random, [this] { return m_services.clock.secondsSinceMidnight(); });
+    if (m_v.session.newGame(order))
         playwave(m_v.snd_newgame);
-    board.game_over = false;
-    board.clock_min = 0;
-    board.clock_sec = 0;
     showClock();
-    m_tid->start();
-    board.tile_order = shuffledOrder(m_random, m_services.clock);
-    for (int k = 0; k <= board.last_tile; ++k)
-        board.pieces[k] = m_grid.cell(board.tile_order[k]);
     showPieces();
 }
 
 void MainWindow::showPieces()
 {
     for (int k = 0; k < BoardState::pieceCount; ++k)
-        m_pieces[k]->setPicture(m_v.board.pieces[k]);
+        m_pieces[k]->setPicture(m_grid.cell(m_v.session.board().pieces[k]));
 }
 
 void MainWindow::showMarkers()
 {
     // Between events only the first marked piece shows its marker.
     for (int i = 0; i < BoardState::pieceCount; ++i)
-        m_markers[i]->setVisible(i == m_v.board.sel_first);
+        m_markers[i]->setVisible(i == m_v.session.board().sel_first);
 }
 
 void MainWindow::showClock()
 {
-    m_sek->setText(QString::number(m_v.board.clock_sec));
-    m_min->setText(QString::number(m_v.board.clock_min));
+    m_sek->setText(QString::number(m_v.session.clock_sec()));
+    m_min->setText(QString::number(m_v.session.clock_min()));
 }
 
 void MainWindow::img_spil_Click(int p)
 {
-    const ClickResult result = clickPiece(m_v.board, p);
-    if (result == ClickResult::Ignored)
+    const PieceClick click = m_v.session.click(p);
+    if (click.verdict == ClickResult::Ignored)
         return;
     showMarkers();
-    if (result == ClickResult::Swapped) {
-        m_hlp->setPicture(m_v.board.hlp);
+    if (click.verdict == ClickResult::Swapped) {
+        // The holding image keeps what the first marked piece showed, which piece p shows now.
+        m_hlp->setPicture(m_grid.cell(m_v.session.board().pieces[p]));
         showPieces();
         playwave(m_v.snd_change);
     }
     markpieces();
-    checkfinish();
+    if (click.finished)
+        checkfinish();
 }
 
 void MainWindow::Tid_Timer()
 {
-    tickClock(m_v.board);
+    m_v.session.tick();
     showClock();
 }
 
 void MainWindow::checkfinish()
 {
-    if (!pictureWhole(m_v.board, m_grid))
-        return;
-    m_v.board.game_over = true;
-    m_tid->stop();
     // One completion window at a time: showing it again brings it forward.
     if (!m_faerdig)
         m_faerdig = new CompletionWindow(m_app, m_min->text(), m_sek->text());

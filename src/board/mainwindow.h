@@ -2,7 +2,7 @@
 #pragma once
 
 #include "info/aboutwindow.h"
-#include "platform/classicrandom.h"
+#include "game/classicrandom.h"
 #include "info/completionwindow.h"
 #include "info/endingwindow.h"
 #include "sound/mediacontrol.h"
@@ -19,7 +19,6 @@
 
 class AppInfo;
 class CircleShape;
-class ClockPauses;
 class QMenu;
 
 class PieceImage;
@@ -51,7 +50,7 @@ public:
     void img_spil_Click(int p);
     // One second of the game clock.
     void Tid_Timer();
-    // Ends the game when every piece stands in its place.
+    // Shows the end of a game that a click has just finished: the completion window, then the finish sound.
     void checkfinish();
     // Keyboard play: a typed character acts as a click on its piece.
     void Form_KeyPress(QChar typed);
@@ -89,8 +88,6 @@ public:
     QLabel* Min() const { return m_min; }
     QLabel* Sek() const { return m_sek; }
     QTimer* Tid() const { return m_tid; }
-    // The windows that stop the clock while they stand.
-    ClockPauses& clockPauses() const { return *m_pauses; }
     OptionsDialog* options() const { return m_options; }
     MediaControl& sound() const { return *m_sound; }
     MediaControl& music() const { return *m_music; }
@@ -140,7 +137,6 @@ private:
     QLabel* m_min = nullptr;
     QLabel* m_sek = nullptr;
     QTimer* m_tid = nullptr;
-    ClockPauses* m_pauses = nullptr;
     QPointer<OptionsDialog> m_options;
     QPointer<CompletionWindow> m_faerdig;
     QMenu* m_popup = nullptr;

@@ -5,14 +5,14 @@
 #include "board/pieceimage.h"
 #include "platform/twips.h"
 
-SolutionWindow::SolutionWindow(QWidget* mainWindow, const PictureGrid& grid, int lastTile)
+SolutionWindow::SolutionWindow(QWidget* mainWindow, const PictureGrid& grid)
     : QDialog(mainWindow, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("help"));
     setFixedSize(twipsSize(2895, 2895));
     const QRect main = mainWindow->frameGeometry();
     move(main.left() + main.width(), main.top());
-    for (int i = 0; i <= lastTile; ++i) {
+    for (int i = 0; i < PictureGrid::cellCount; ++i) {
         auto* image = new PieceImage(this);
         image->setObjectName(QStringLiteral("img_spil_%1").arg(i));
         image->setGeometry(twipsRect(720 * (i % 4), 720 * (i / 4), 735, 735));

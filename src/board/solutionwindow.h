@@ -8,7 +8,7 @@ class PictureGrid;
 class SolutionWindow : public QDialog {
     Q_OBJECT
 public:
-    SolutionWindow(QWidget* mainWindow, const PictureGrid& grid, int lastTile);
+    SolutionWindow(QWidget* mainWindow, const PictureGrid& grid);
 
     // Only a click on the picture closes it.
     void reject() override {}

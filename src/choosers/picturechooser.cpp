@@ -11,7 +11,7 @@
 #include "platform/services.h"
 #include "choosers/typelist.h"
 #include "choosers/volumes.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QLabel>
 #include <QLineEdit>

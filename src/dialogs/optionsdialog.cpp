@@ -2,10 +2,8 @@
 #include "dialogs/optionsdialog.h"
 
 #include "platform/appinfo.h"
-#include "board/clockpauses.h"
 #include "dialogs/dialoglayout.h"
 #include "platform/guardedhandlers.h"
-#include "board/mainwindow.h"
 #include "choosers/musicchooser.h"
 #include "choosers/picturechooser.h"
 #include "dialogs/picturechanger.h"
@@ -19,14 +17,13 @@
 #include "platform/twips.h"
 #include "platform/untrapped.h"
 #include "platform/windowplacement.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QFileInfo>
 
-OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, PictureChanger& board, Playback& playback, Variabler& v,
+OptionsDialog::OptionsDialog(QWidget* owner, PictureChanger& board, Playback& playback, Variabler& v,
                              const AppInfo& app, Services& services, UntrappedErrors& untrapped)
     : QDialog(owner, dialogWithoutControlBox | Qt::Tool),
-      m_main(main),
       m_board(board),
       m_playback(playback),
       m_v(v),
@@ -34,7 +31,7 @@ OptionsDialog::OptionsDialog(QWidget* owner, MainWindow& main, PictureChanger& b
       m_services(services),
       m_untrapped(untrapped)
 {
-    m_main.clockPauses().hold(this);
+    m_v.session.hold(this);
     const OptionsTexts& texts = app.edition().options;
     setObjectName(QStringLiteral("options"));
     setWindowTitle(texts.title);
@@ -104,7 +101,7 @@ void OptionsDialog::cmd_opt_ok_Click()
     else if (m_lydTil->isChecked())
         m_v.sound_disabled = false;
 
-    m_main.clockPauses().release(this);
+    m_v.session.release(this);
     save();
     accept();
 }
@@ -141,7 +138,7 @@ void OptionsDialog::save()
 
 void OptionsDialog::cmd_opt_cancel_Click()
 {
-    m_main.clockPauses().release(this);
+    m_v.session.release(this);
     QDialog::reject();
 }
 

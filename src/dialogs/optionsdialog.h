@@ -4,7 +4,6 @@
 #include <QDialog>
 
 class AppInfo;
-class MainWindow;
 class PictureChanger;
 class Playback;
 class QLineEdit;
@@ -19,7 +18,7 @@ class OptionsDialog : public QDialog {
 public:
     // owner is the main window for the modal Settings command, or none for the pop-up Options. OK changes
     // the picture through `board` and starts or stops the music through `playback`.
-    OptionsDialog(QWidget* owner, MainWindow& main, PictureChanger& board, Playback& playback, Variabler& v,
+    OptionsDialog(QWidget* owner, PictureChanger& board, Playback& playback, Variabler& v,
                   const AppInfo& app, Services& services, UntrappedErrors& untrapped);
 
     void Form_Load();
@@ -45,7 +44,6 @@ private:
     void applyPicture();
     void save();
 
-    MainWindow& m_main;
     PictureChanger& m_board;
     Playback& m_playback;
     Variabler& m_v;

@@ -12,7 +12,7 @@
 #include "choosers/soundchooser.h"
 #include "platform/twips.h"
 #include "platform/untrapped.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/twips.h"
 #include "platform/untrapped.h"
 #include "platform/guardedhandlers.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 #include "platform/windowplacement.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The table of saved settings and the flags the saved switches turn into.
 #include "game/settingstable.h"
 
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -57,7 +57,7 @@ QString switchText(bool on)
 
 void setStartupFlags(Variabler& v)
 {
-    v.first_game = true;
+    v.session.setFirstGame();
     v.music_enabled = v.musicon != QLatin1String(falseText);
     if (v.soundoff == QLatin1String(falseText))
         v.sound_disabled = false;

@@ -36,6 +36,6 @@ using SettingValues = QList<std::pair<QString Variabler::*, QString>>;
 
 // How a switch is saved: "True" or "False".
 QString switchText(bool on);
-// Sets first_game, music_enabled and sound_disabled from the saved musicon and soundoff texts,
+// Marks the first game and sets music_enabled and sound_disabled from the saved musicon and soundoff texts,
 // which count only when spelled exactly "True" or "False".
 void setStartupFlags(Variabler& v);

@@ -2,7 +2,6 @@
 #include "info/aboutwindow.h"
 
 #include "platform/appinfo.h"
-#include "board/clockpauses.h"
 #include "info/commandcontext.h"
 #include "platform/contact.h"
 #include "dialogs/dialoglayout.h"
@@ -15,7 +14,7 @@
 #include "platform/shell.h"
 #include "info/slideshow.h"
 #include "platform/twips.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 #include "platform/windowmover.h"
 #include "platform/windowplacement.h"
 
@@ -120,22 +119,15 @@ QString wrappableAddress(const QString& address)
 
 } // namespace
 
-AboutWindow::AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, ClockPauses& clock, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_v(v),
-      m_app(app),
-      m_shell(shell),
-      m_clock(&clock)
+AboutWindow::AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_v(v), m_app(app), m_shell(shell)
 {
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);
     build();
-    clock.hold(this);
+    m_v.session.hold(this);
     // OK, and any other way the window goes, lets go of the clock.
-    connect(this, &QDialog::finished, this, [this] {
-        if (m_clock)
-            m_clock->release(this);
-    });
+    connect(this, &QDialog::finished, this, [this] { m_v.session.release(this); });
     Form_Load();
 }
 
@@ -271,13 +263,12 @@ void aboutCommand(const CommandContext& context, QPointer<AboutWindow>& about)
     else
         context.playback.playwave(sound);
     if (about) {
-        context.clock.hold(about);
+        context.v.session.hold(about);
         about->raise();
         about->activateWindow();
         return;
     }
-    about = new AboutWindow(context.v, context.app, context.services.shell, context.clock,
-                            design.modal ? context.owner : nullptr);
+    about = new AboutWindow(context.v, context.app, context.services.shell, design.modal ? context.owner : nullptr);
     if (design.modal)
         about->exec();
     else

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class AppInfo;
-class ClockPauses;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -18,9 +17,9 @@ struct Variabler;
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    // The window as loaded: first picture shown, slide show running. It holds the clock while it
-    // stands (see ClockPauses).
-    AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, ClockPauses& clock, QWidget* owner);
+    // The window as loaded: first picture shown, slide show running. It holds the game clock while
+    // it stands.
+    AboutWindow(Variabler& v, const AppInfo& app, Shell& shell, QWidget* owner);
 
     // Shows the picture file at `path` behind the texts.
     void showslide(const QString& path);
@@ -47,7 +46,6 @@ private:
     Variabler& m_v;
     const AppInfo& m_app;
     Shell& m_shell;
-    QPointer<ClockPauses> m_clock; // the Danish window may outlive the main window
     QTimer* m_slideTimer = nullptr;
     QStringList m_slides;
     QLabel* m_backPic = nullptr;

@@ -2,7 +2,6 @@
 #pragma once
 
 class AppInfo;
-class ClockPauses;
 class MediaControl;
 class Playback;
 class QWidget;
@@ -15,6 +14,5 @@ struct CommandContext {
     Services& services;
     Playback& playback;
     MediaControl& sound; // the main window's sound-effect control
-    ClockPauses& clock;  // the pauses of the game clock, Tid
     QWidget* owner;      // the main window
 };

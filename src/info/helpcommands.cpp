@@ -9,7 +9,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/shell.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading and writing saved settings by the table's rows.
 #include "platform/settingsrows.h"
 
-#include "app/variabler.h"
+#include "game/variabler.h"
 #include "platform/appinfo.h"
 #include "platform/settingsstore.h"
 

@@ -2,7 +2,7 @@
 #include "sound/playback.h"
 
 #include "sound/mediacontrol.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 Playback::Playback(Variabler& v, MediaControl& sound, MediaControl& music) : m_v(v), m_sound(sound), m_music(music) {}
 

@@ -3,13 +3,15 @@
 #include "editions/edition.h"
 #include "platform/inisettingsstore.h"
 #include "app/startup.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace {
 
@@ -24,9 +26,10 @@ protected:
     {
         store.write(QStringLiteral("vmztkvpuzzle"), QLatin1String(section), QLatin1String(key), QLatin1String(value));
     }
-    Variabler start(const Edition& edition) const
+    std::deque<Variabler> started; // each start's state, kept where the test reads it
+    const Variabler& start(const Edition& edition)
     {
-        Variabler v;
+        Variabler& v = started.emplace_back();
         Main(v, store, AppInfo(install.path(), edition));
         return v;
     }
@@ -34,7 +37,7 @@ protected:
 
 TEST_F(StartupTest, EnglishFirstStartUsesTheDefaults)
 {
-    const Variabler v = start(englishEdition());
+    const Variabler& v = start(englishEdition());
     EXPECT_EQ(v.lastmidi, in("/midi/marovela2.mid"));
     EXPECT_EQ(v.musicon, QStringLiteral("True"));
     EXPECT_EQ(v.soundoff, QStringLiteral("False"));
@@ -49,7 +52,7 @@ TEST_F(StartupTest, EnglishFirstStartUsesTheDefaults)
 TEST_F(StartupTest, DanishFirstStartLeavesTheDefaultsToTheirConsumers)
 {
     save("Sounds", "newgame", "/ignored.wav");
-    const Variabler v = start(danishEdition());
+    const Variabler& v = start(danishEdition());
     EXPECT_EQ(v.lastmidi, QString());
     EXPECT_EQ(v.musicon, QString());
     EXPECT_EQ(v.soundoff, QString());
@@ -70,13 +73,13 @@ TEST_F(StartupTest, ValuesSavedUnderOneSpellingAreReadUnderAnother)
     save("Sounds", "newgame", "");
     save("Sounds", "change", "/s/c.wav");
     for (const Edition* edition : {&englishEdition(), &danishEdition()}) {
-        const Variabler v = start(*edition);
+        const Variabler& v = start(*edition);
         EXPECT_EQ(v.lastpicture, QStringLiteral("/p/mine.jpg")) << edition->programName.toStdString();
         EXPECT_EQ(v.musicon, QStringLiteral("False"));
         EXPECT_EQ(v.soundoff, QStringLiteral("True"));
         EXPECT_EQ(v.lastmidi, QStringLiteral("/m/tune.mid"));
     }
-    const Variabler english = start(englishEdition());
+    const Variabler& english = start(englishEdition());
     EXPECT_EQ(english.snd_newgame, QString()) << "an emptied sound stays empty";
     EXPECT_EQ(english.snd_change, QStringLiteral("/s/c.wav"));
 }

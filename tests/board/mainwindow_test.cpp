@@ -12,22 +12,18 @@ namespace {
 TEST_P(MainWindowTest, LoadStartsAShuffledFirstGameWithMusic)
 {
     load();
-    const BoardState& board = v.board;
     EXPECT_EQ(v.current_picture, in(english() ? "/pic/kv2_1.jpg" : "/pic/kv2_1.bmp"));
     EXPECT_EQ(v.pic_folder, in("/pic"));
-    EXPECT_EQ(board.sel_first, -1);
-    EXPECT_EQ(board.sel_second, -1);
-    EXPECT_EQ(board.last_tile, 15);
-    EXPECT_FALSE(board.game_over);
-    EXPECT_FALSE(v.first_game);
+    EXPECT_EQ(board().sel_first, -1);
+    EXPECT_FALSE(v.session.game_over());
+    EXPECT_FALSE(v.session.first_game());
 
     std::set<std::uint64_t> shown;
     int misplaced = 0;
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(window->img_spil(i)->picture(), board.pieces[i]);
-        EXPECT_EQ(board.pieces[i], window->img_gem().cell(board.tile_order[i]));
-        shown.insert(handleOf(board.pieces[i]));
-        const bool wrong = board.tile_order[i] != i;
+        EXPECT_EQ(window->img_spil(i)->picture(), window->img_gem().cell(board().pieces[i]));
+        shown.insert(handleOf(window->img_spil(i)->picture()));
+        const bool wrong = board().pieces[i] != i;
         misplaced += wrong ? 1 : 0;
         EXPECT_EQ(window->img_spil(i)->framed(), wrong) << "piece " << i;
         EXPECT_TRUE(window->cirkel(i)->isHidden());
@@ -84,26 +80,35 @@ TEST_P(MainWindowTest, LaterNewGamesPlayTheNewGameSoundUnlessEffectsAreOff)
 TEST_P(MainWindowTest, NewGameAfterAFinishedGameRestartsTheClockAndKeepsTheMark)
 {
     load();
-    v.board.game_over = true;
-    v.board.sel_first = 5;
-    v.board.clock_min = 3;
-    v.board.clock_sec = 7;
-    window->Tid()->stop();
+    tick(3 * 60 + 7);
+    finishGame();
+    ASSERT_FALSE(window->Tid()->isActive());
     window->shufflepic();
-    EXPECT_FALSE(v.board.game_over);
-    EXPECT_EQ(v.board.clock_min, 0);
-    EXPECT_EQ(v.board.clock_sec, 0);
+    EXPECT_FALSE(v.session.game_over());
+    EXPECT_EQ(v.session.clock_min(), 0);
+    EXPECT_EQ(v.session.clock_sec(), 0);
     EXPECT_TRUE(window->Tid()->isActive());
-    EXPECT_EQ(v.board.sel_first, 5);
+
+    window->img_spil_Click(5);
+    window->shufflepic();
+    EXPECT_EQ(board().sel_first, 5);
+    EXPECT_FALSE(window->cirkel(5)->isHidden());
 }
 
 TEST_P(MainWindowTest, FramesFollowTheCellEachPieceShows)
 {
     load();
-    BoardState& board = v.board;
-    for (int i = 0; i < 16; ++i)
-        board.pieces[i] = window->img_gem().cell(i);
-    std::swap(board.pieces[2], board.pieces[9]);
+    // Exchanges that leave every cell at home but 2 and 9, placing those two first so that the
+    // picture is never whole on the way.
+    std::array<int, 16> wanted{0, 1, 9, 3, 4, 5, 6, 7, 8, 2, 10, 11, 12, 13, 14, 15};
+    for (const int place : {2, 9, 0, 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15}) {
+        const auto& pieces = board().pieces;
+        if (pieces[place] == wanted[place])
+            continue;
+        window->img_spil_Click(place);
+        window->img_spil_Click(int(std::find(pieces.begin(), pieces.end(), wanted[place]) - pieces.begin()));
+    }
+    ASSERT_EQ(board().pieces, wanted);
     window->markpieces();
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(window->img_spil(i)->framed(), i == 2 || i == 9) << i;
@@ -112,11 +117,14 @@ TEST_P(MainWindowTest, FramesFollowTheCellEachPieceShows)
 TEST_P(MainWindowTest, AFailedPictureChangeLeavesTheBoardAsItWas)
 {
     load();
-    const auto order = v.board.tile_order;
-    const auto pieces = v.board.pieces;
+    const auto order = board().pieces;
+    std::array<CellRef, 16> shown;
+    for (int i = 0; i < 16; ++i)
+        shown[i] = window->img_spil(i)->picture();
     EXPECT_THROW(window->skiftpic(in("/pic/missing.jpg")), RuntimeError);
-    EXPECT_EQ(v.board.tile_order, order);
-    EXPECT_EQ(v.board.pieces, pieces);
+    EXPECT_EQ(board().pieces, order);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(window->img_spil(i)->picture(), shown[i]) << i;
 }
 
 TEST_P(MainWindowTest, LayoutFollowsTheEditionsTable)

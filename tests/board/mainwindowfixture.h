@@ -12,7 +12,7 @@
 #include "app/startup.h"
 #include "game/settingstable.h"
 #include "platform/twips.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QDir>
 #include <QLabel>
@@ -81,11 +81,19 @@ protected:
         return framed;
     }
 
+    const BoardState& board() const { return v.session.board(); }
+    // One second of the game clock, `seconds` times, as the window's timer gives them.
+    void tick(int seconds) const
+    {
+        for (int i = 0; i < seconds; ++i)
+            window->Tid_Timer();
+    }
+
     // The clicks (pairs of pieces) that put every piece in its place.
     std::vector<std::pair<int, int>> solvingSwaps() const
     {
         std::vector<std::pair<int, int>> swaps;
-        std::array<int, 16> order = v.board.tile_order;
+        std::array<int, 16> order = board().pieces;
         for (int i = 0; i < 16; ++i) {
             if (order[i] == i)
                 continue;
@@ -102,5 +110,12 @@ protected:
             QTest::mouseClick(window->img_spil(a), Qt::LeftButton);
             QTest::mouseClick(window->img_spil(b), Qt::LeftButton);
         }
+    }
+    // Finishes the game as a player does, and closes the completion window that opens.
+    void finishGame() const
+    {
+        solveByClicks();
+        ASSERT_TRUE(v.session.game_over());
+        window->faerdig()->close();
     }
 };

@@ -20,8 +20,8 @@ TEST_P(PlayTest, AClickMarksAndASecondClickSwapsWithTheSwapSound)
 {
     load();
     const auto [first, second] = solvingSwaps().front();
-    const CellRef a = v.board.pieces[first];
-    const CellRef b = v.board.pieces[second];
+    const CellRef a = window->img_spil(first)->picture();
+    const CellRef b = window->img_spil(second)->picture();
 
     click(*window, first);
     EXPECT_FALSE(window->cirkel(first)->isHidden());
@@ -30,6 +30,8 @@ TEST_P(PlayTest, AClickMarksAndASecondClickSwapsWithTheSwapSound)
     click(*window, second);
     EXPECT_EQ(window->img_spil(first)->picture(), b);
     EXPECT_EQ(window->img_spil(second)->picture(), a);
+    EXPECT_EQ(window->img_hlp()->picture(), a) << "the holding image keeps the first picture";
+    EXPECT_TRUE(window->img_hlp()->isHidden());
     EXPECT_FALSE(window->img_spil(first)->framed()) << "the piece now shows its own cell";
     for (int i = 0; i < 16; ++i)
         EXPECT_TRUE(window->cirkel(i)->isHidden()) << i;
@@ -39,12 +41,12 @@ TEST_P(PlayTest, AClickMarksAndASecondClickSwapsWithTheSwapSound)
 TEST_P(PlayTest, ClickingTheMarkedPieceAgainTakesTheMarkAwaySilently)
 {
     load();
-    const auto pieces = v.board.pieces;
+    const auto pieces = board().pieces;
     click(*window, 7);
     click(*window, 7);
     EXPECT_TRUE(window->cirkel(7)->isHidden());
-    EXPECT_EQ(v.board.sel_first, -1);
-    EXPECT_EQ(v.board.pieces, pieces);
+    EXPECT_EQ(board().sel_first, -1);
+    EXPECT_EQ(board().pieces, pieces);
     EXPECT_TRUE(sound().calls.isEmpty());
 }
 
@@ -61,8 +63,7 @@ TEST_P(PlayTest, TheClockCountsMinutesAndSeconds)
 TEST_P(PlayTest, SolvingTheBoardStopsTheClockOpensTheWindowThenPlaysTheFinishSound)
 {
     load();
-    v.board.clock_min = 3;
-    v.board.clock_sec = 6;
+    tick(3 * 60 + 6);
     window->Tid_Timer();
 
     bool windowShownAtFinishSound = false;
@@ -76,7 +77,7 @@ TEST_P(PlayTest, SolvingTheBoardStopsTheClockOpensTheWindowThenPlaysTheFinishSou
         click(*window, a);
         click(*window, b);
     }
-    EXPECT_TRUE(v.board.game_over);
+    EXPECT_TRUE(v.session.game_over());
     EXPECT_FALSE(window->Tid()->isActive());
     ASSERT_NE(window->faerdig(), nullptr);
     EXPECT_TRUE(windowShownAtFinishSound);
@@ -93,34 +94,34 @@ TEST_P(PlayTest, SolvingTheBoardStopsTheClockOpensTheWindowThenPlaysTheFinishSou
     const int soundsBefore = int(sound().calls.size());
     click(*window, 0);
     QTest::keyClick(window.get(), Qt::Key_1);
-    EXPECT_EQ(v.board.sel_first, -1);
+    EXPECT_EQ(board().sel_first, -1);
     EXPECT_TRUE(window->cirkel(0)->isHidden());
     EXPECT_EQ(sound().calls.size(), soundsBefore);
 
     window->shufflepic();
     click(*window, 0);
-    EXPECT_EQ(v.board.sel_first, 0);
+    EXPECT_EQ(board().sel_first, 0);
     window->faerdig()->close();
 }
 
 TEST_P(PlayTest, TypedKeysPlayOnlyInTheEnglishEdition)
 {
     load();
-    const auto pieces = v.board.pieces;
+    const auto pieces = board().pieces;
     QTest::keyClicks(window.get(), QStringLiteral("qQ"));
-    EXPECT_EQ(v.board.sel_first, -1);
-    EXPECT_EQ(v.board.pieces, pieces);
+    EXPECT_EQ(board().sel_first, -1);
+    EXPECT_EQ(board().pieces, pieces);
 
     QTest::keyClick(window.get(), Qt::Key_Q);
-    EXPECT_EQ(v.board.sel_first, english() ? 4 : -1);
+    EXPECT_EQ(board().sel_first, english() ? 4 : -1);
     QTest::keyClick(window.get(), Qt::Key_V);
     auto expected = pieces;
     if (english())
         std::swap(expected[4], expected[15]);
-    EXPECT_EQ(v.board.pieces, expected);
+    EXPECT_EQ(board().pieces, expected);
 
     QTest::keyClicks(window.get(), QStringLiteral("5y0 "));
-    EXPECT_EQ(v.board.sel_first, -1);
+    EXPECT_EQ(board().sel_first, -1);
 }
 
 TEST_P(PlayTest, KeysWithCtrlAltOrMetaHeldAreNoPieceKeys)
@@ -142,9 +143,9 @@ TEST_P(PlayTest, KeysWithCtrlAltOrMetaHeldAreNoPieceKeys)
     };
     for (const Case& c : cases) {
         QTest::keyClick(window.get(), c.key, c.modifiers);
-        EXPECT_EQ(v.board.sel_first, english() ? c.marked : -1) << c.what;
-        if (v.board.sel_first >= 0)
-            window->img_spil_Click(v.board.sel_first); // takes the mark away again
+        EXPECT_EQ(board().sel_first, english() ? c.marked : -1) << c.what;
+        if (board().sel_first >= 0)
+            window->img_spil_Click(board().sel_first); // takes the mark away again
     }
 }
 
@@ -154,7 +155,7 @@ TEST_P(PlayTest, ARightPressOnAPieceAsksForThePopupMenu)
     QSignalSpy popup(window.get(), &MainWindow::popupMenuRequested);
     QTest::mousePress(window->img_spil(5), Qt::RightButton);
     EXPECT_EQ(popup.count(), 1);
-    EXPECT_EQ(v.board.sel_first, -1) << "the right button does not mark";
+    EXPECT_EQ(board().sel_first, -1) << "the right button does not mark";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PlayTest, ::testing::Values(&englishEdition(), &danishEdition()), editionName);

@@ -1,7 +1,6 @@
 // The main window's shell: menus and pop-up menu, Show Solution and the closing steps.
 #include "mainwindowfixture.h"
 
-#include "board/boardrules.h"
 #include "info/endingwindow.h"
 #include "board/solutionwindow.h"
 
@@ -89,10 +88,10 @@ TEST_P(ShellTest, NewGameFromEitherMenuReshufflesWithTheSound)
 {
     load();
     for (const char* entry : {"mnu_filer_nyt_spil", "pop_new"}) {
-        v.board.game_over = true;
+        finishGame();
         const int before = int(sound().calls.size());
         window->findChild<QAction*>(QLatin1String(entry))->trigger();
-        EXPECT_FALSE(v.board.game_over) << entry;
+        EXPECT_FALSE(v.session.game_over()) << entry;
         EXPECT_EQ(sound().calls.size(), before + 1) << entry;
     }
 }
@@ -130,8 +129,8 @@ TEST_P(ShellTest, ShowSolutionCostsTenSeconds)
     };
     const Case cases[] = {{0, 45, 0, 55}, {0, 50, 1, 0}, {0, 55, 1, 5}, {2, 0, 2, 10}};
     for (const Case& c : cases) {
-        v.board.clock_min = c.min;
-        v.board.clock_sec = c.sec;
+        window->shufflepic();
+        tick(c.min * 60 + c.sec);
         lookAtSolution(*window, [&] { window->men_hlp_loes_Click(); });
         EXPECT_EQ(window->Min()->text(), QString::number(c.minAfter)) << c.min << ":" << c.sec;
         EXPECT_EQ(window->Sek()->text(), QString::number(c.secAfter)) << c.min << ":" << c.sec;
@@ -142,9 +141,8 @@ TEST_P(ShellTest, ShowSolutionCostsTenSeconds)
 TEST_P(ShellTest, AfterTheFinishOnlyThePopupVariantCharges)
 {
     load();
-    v.board.game_over = true;
-    v.board.clock_min = 1;
-    v.board.clock_sec = 20;
+    tick(80);
+    finishGame();
     lookAtSolution(*window, [&] { window->men_hlp_loes_Click(); });
     EXPECT_EQ(window->Sek()->text(), QStringLiteral("20"));
     lookAtSolution(*window, [&] { window->pop_sol_Click(); });

@@ -13,7 +13,7 @@
 #include "choosers/picturechooser.h"
 #include "choosers/soundchooser.h"
 #include "choosers/typelist.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QDir>
 #include <QFile>

@@ -36,7 +36,7 @@ protected:
     {
         window->Tid()->stop();
         options.reset();
-        options = std::make_unique<OptionsDialog>(window.get(), *window, *window, window->playback(), v, *app, services,
+        options = std::make_unique<OptionsDialog>(window.get(), *window, window->playback(), v, *app, services,
                                                   untrapped);
     }
     QString saved(const char* section, const char* key) const
@@ -135,10 +135,11 @@ TEST_P(OptionsTest, OkAppliesAndSavesTheChoices)
         save("musicon", c.musicOnBefore ? QStringLiteral("True") : QStringLiteral("False"));
         save("lastmidi", mid);
         load();
-        v.board.game_over = c.gameOver;
+        if (c.gameOver)
+            finishGame();
         const QStringList loadCalls = music().calls;
         const QString other = in("/pic/kv2_12.jpg");
-        const auto order = v.board.tile_order;
+        const auto order = board().pieces;
         const qsizetype soundsBefore = sound().calls.size();
         open();
         c.choose(*options, other);
@@ -150,9 +151,9 @@ TEST_P(OptionsTest, OkAppliesAndSavesTheChoices)
         EXPECT_EQ(sound().calls.size() > soundsBefore, c.newGame) << c.what << ": the new-game sound";
         if (c.newGame) {
             EXPECT_EQ(v.current_picture, other) << c.what;
-            EXPECT_FALSE(v.board.game_over);
+            EXPECT_FALSE(v.session.game_over());
         } else {
-            EXPECT_EQ(v.board.tile_order, order) << c.what;
+            EXPECT_EQ(board().pieces, order) << c.what;
         }
         EXPECT_EQ(saved("Options", "Lastpicture"), v.current_picture) << c.what;
         EXPECT_EQ(saved("Options", "Musicon"), c.musicOnAfter ? QStringLiteral("True") : QStringLiteral("False"));
@@ -165,7 +166,7 @@ TEST_P(OptionsTest, AnUnloadablePictureIsReportedAndNeitherPlayedNorSaved)
 {
     load();
     const QString before = v.current_picture;
-    const auto order = v.board.tile_order;
+    const auto order = board().pieces;
     open();
     const QString bad = in("/pic/gone.jpg");
     options->txt_opt_picfil()->setText(bad);
@@ -178,7 +179,7 @@ TEST_P(OptionsTest, AnUnloadablePictureIsReportedAndNeitherPlayedNorSaved)
     EXPECT_EQ(prompter.asked[0].title, english() ? QStringLiteral("Error") : QStringLiteral("Fejl"));
     EXPECT_EQ(prompter.asked[0].icon, BoxIcon::Exclamation);
     EXPECT_EQ(v.current_picture, before);
-    EXPECT_EQ(v.board.tile_order, order) << "the game goes on";
+    EXPECT_EQ(board().pieces, order) << "the game goes on";
     EXPECT_EQ(saved("Options", "lastpicture"), before);
     EXPECT_EQ(saved("Options", "soundoff"), QStringLiteral("True")) << "the rest is applied and saved";
     EXPECT_TRUE(v.sound_disabled);
@@ -209,7 +210,8 @@ TEST_P(OptionsTest, CancelDropsEverythingAndResumesTheClockUnlessTheGameIsOver)
 {
     for (const bool gameOver : {false, true}) {
         load();
-        v.board.game_over = gameOver;
+        if (gameOver)
+            finishGame();
         const QStringList musicCalls = music().calls;
         open();
         options->Musik_fra()->setChecked(true);
@@ -330,7 +332,7 @@ TEST_P(OptionsTest, TheClockGoesOnOnlyWhenTheLastWindowThatStoppedItHasClosed)
     for (int i = 0; i < 100 && !aboutSeen; ++i)
         QCoreApplication::processEvents();
     ASSERT_TRUE(aboutSeen);
-    v.board.game_over = true;
+    finishGame();
     window->options()->cmd_opt_cancel_Click();
     EXPECT_FALSE(window->Tid()->isActive());
 }
@@ -392,9 +394,9 @@ TEST_P(SoundsTest, OkSavesTheFourBoxesAndReadsThemBack)
     EXPECT_EQ(v.snd_newgame, QString());
     EXPECT_EQ(v.snd_solution, in("/sfx/solution.wav"));
 
-    v = Variabler();
-    Main(v, store, *app);
-    EXPECT_EQ(v.snd_newgame, QString()) << "the next start keeps the empty sound";
+    Variabler next;
+    Main(next, store, *app);
+    EXPECT_EQ(next.snd_newgame, QString()) << "the next start keeps the empty sound";
 }
 
 TEST_P(SoundsTest, CancelKeepsTheSoundsAndEscapeDoesNothing)

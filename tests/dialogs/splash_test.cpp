@@ -30,7 +30,7 @@ TEST_P(SplashTest, ShowsTheNameAndVersionAndPlaysTheStartupSoundWhateverTheSwitc
     EXPECT_EQ(splash->Copyright()->text(), v.copyright_text);
     EXPECT_EQ(splashSound().calls, QStringList{QStringLiteral("play ") + in("/sfx/startup.wav")});
     EXPECT_TRUE(v.sound_disabled);
-    EXPECT_TRUE(v.first_game);
+    EXPECT_TRUE(v.session.first_game());
     EXPECT_TRUE(v.music_enabled);
     EXPECT_EQ(splash->findChild<QLabel*>(QStringLiteral("Label1")) != nullptr, english());
 }

@@ -1,7 +1,7 @@
 // The settings table: each setting written where it is read, and the flags the saved switches give.
 #include "game/settingstable.h"
 
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(StartupFlagsTest, OnlyTheExactTextsCount)
         v.musicon = QLatin1String(c.musicon);
         v.soundoff = QLatin1String(c.soundoff);
         setStartupFlags(v);
-        EXPECT_TRUE(v.first_game);
+        EXPECT_TRUE(v.session.first_game());
         EXPECT_EQ(v.music_enabled, c.music) << c.musicon;
         EXPECT_EQ(v.sound_disabled, c.soundDisabled) << c.soundoff;
     }

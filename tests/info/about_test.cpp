@@ -56,7 +56,7 @@ protected:
     // The window alone, as the About command loads it.
     void openDirectly(const AppInfo& at)
     {
-        about = new AboutWindow(v, at, shell, window->clockPauses(), window.get());
+        about = new AboutWindow(v, at, shell, window.get());
     }
     void openDirectly()
     {
@@ -268,9 +268,8 @@ TEST_P(AboutTest, TheClockStopsWhileAboutStandsAndOkResumesItUnlessTheGameIsOver
 {
     load();
     for (const bool gameOver : {false, true}) {
-        v.board.game_over = gameOver;
         if (gameOver)
-            window->Tid()->stop();
+            finishGame();
         whileAboutOpen([&](AboutWindow& open) {
             EXPECT_FALSE(window->Tid()->isActive());
             EXPECT_EQ(sound().calls.last(), QStringLiteral("play ") + in("/sfx/about.wav"));

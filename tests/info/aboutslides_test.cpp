@@ -1,16 +1,14 @@
 // The slides the game ships, under the About window's texts: each text keeps a contrast it reads at.
 #include "info/aboutwindow.h"
-#include "board/clockpauses.h"
 #include "platform/appinfo.h"
 #include "editions/edition.h"
 #include "editionparam.h"
 #include "fakeservices.h"
 #include "info/slideshow.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,9 +79,7 @@ TEST_P(AboutSlidesTest, TheTextsReadOnTheirSlides)
         GTEST_SKIP() << "the game's pictures are not generated in " << KIVANDI_DATA_DIR;
 
     Variabler v;
-    QTimer clock;
-    ClockPauses pauses(clock, v.board, nullptr);
-    AboutWindow about(v, app, shell, pauses, nullptr);
+    AboutWindow about(v, app, shell, nullptr);
     for (const QString& slide : slides) {
         ASSERT_EQ(v.slide_picture, slide);
         const QImage shown = about.about_back_pic()->grab().toImage();

@@ -1,7 +1,7 @@
 // Settings written by the table's rows: one section in one replacement of the file.
 #include "platform/settingsrows.h"
 
-#include "app/variabler.h"
+#include "game/variabler.h"
 #include "platform/inisettingsstore.h"
 
 #include <QFile>

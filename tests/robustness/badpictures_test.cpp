@@ -87,7 +87,7 @@ protected:
     }
     void chooseInOptions(const QString& picture)
     {
-        OptionsDialog options(window.get(), *window, *window, window->playback(), v, *app, services, untrapped);
+        OptionsDialog options(window.get(), *window, window->playback(), v, *app, services, untrapped);
         options.txt_opt_picfil()->setText(picture);
         options.cmd_opt_ok_Click();
     }
@@ -109,7 +109,7 @@ TEST_P(BadPictureTest, EachFileGetsItsOutcomeAndABadOneChangesNothing)
         const QString path = place(c);
         load();
         prompter.asked.clear();
-        const auto order = v.board.tile_order;
+        const auto order = v.session.board().pieces;
         const QString before = v.current_picture;
         if (c.error)
             prompter.expect(BoxAnswer::Ok);
@@ -124,7 +124,7 @@ TEST_P(BadPictureTest, EachFileGetsItsOutcomeAndABadOneChangesNothing)
             EXPECT_EQ(prompter.asked[0].text, errorDescription(c.error) + QStringLiteral("\r\n\r\n") + path);
             EXPECT_EQ(prompter.asked[0].title, english() ? QStringLiteral("Error") : QStringLiteral("Fejl"));
             EXPECT_EQ(v.current_picture, before);
-            EXPECT_EQ(v.board.tile_order, order) << "the game goes on";
+            EXPECT_EQ(v.session.board().pieces, order) << "the game goes on";
             EXPECT_EQ(savedPicture(), before);
             continue;
         }

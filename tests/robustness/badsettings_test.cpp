@@ -50,7 +50,7 @@ protected:
     }
     void okInOptions()
     {
-        OptionsDialog options(window.get(), *window, *window, window->playback(), v, *app, services, untrapped);
+        OptionsDialog options(window.get(), *window, window->playback(), v, *app, services, untrapped);
         options.Musik_fra()->setChecked(true);
         options.cmd_opt_ok_Click();
     }

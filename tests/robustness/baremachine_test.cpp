@@ -36,7 +36,7 @@ TEST_P(BareMachineTest, AWholeGameIsPlayedWithoutSoundDeviceOrSoundFont)
 
     newGame();
     solveByClicks();
-    ASSERT_TRUE(v.board.game_over);
+    ASSERT_TRUE(v.session.game_over());
     ASSERT_TRUE(window->faerdig() && window->faerdig()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->music().failed(); })) << "music without a SoundFont";
     if (noDevice)
@@ -47,7 +47,7 @@ TEST_P(BareMachineTest, AWholeGameIsPlayedWithoutSoundDeviceOrSoundFont)
 
     QTest::mouseClick(window->faerdig()->cmd_faerdig_ok(), Qt::LeftButton);
     newGame();
-    EXPECT_FALSE(v.board.game_over);
+    EXPECT_FALSE(v.session.game_over());
     EXPECT_TRUE(window->Tid()->isActive());
 }
 

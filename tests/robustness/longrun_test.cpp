@@ -67,7 +67,7 @@ TEST_P(LongRunTest, AThousandGamesLeaveNoWindowTimerOrMemoryBehind)
     for (int game = 1; game <= games; ++game) {
         newGame->trigger();
         solveByClicks();
-        ASSERT_TRUE(v.board.game_over) << "game " << game;
+        ASSERT_TRUE(v.session.game_over()) << "game " << game;
         const QPointer<CompletionWindow> done = window->faerdig();
         ASSERT_TRUE(done && done->isVisible()) << "game " << game;
         QApplication::processEvents(); // the board and the completion window are drawn
@@ -104,7 +104,7 @@ TEST_P(LongRunTest, ChoosersOpenedAndCancelledLeaveNoWindowTimerOrMemoryBehind)
     constexpr int openings = 200;
     load();
     window->show();
-    OptionsDialog options(window.get(), *window, *window, window->playback(), v, *app, services, untrapped);
+    OptionsDialog options(window.get(), *window, window->playback(), v, *app, services, untrapped);
     options.show();
     struct Chooser {
         const char* browse;

@@ -9,7 +9,7 @@
 #include "dialogs/optionsdialog.h"
 #include "app/startup.h"
 #include "game/settingstable.h"
-#include "app/variabler.h"
+#include "game/variabler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     setStartupFlags(v);
     MainWindow window(v, app, ports.services, ports.untrapped);
     window.Form_Load();
-    OptionsDialog options(&window, window, window, window.playback(), v, app, ports.services, ports.untrapped);
+    OptionsDialog options(&window, window, window.playback(), v, app, ports.services, ports.untrapped);
     options.txt_opt_picfil()->setText(args[3]);
     options.txt_opt_musikfil()->setText(args[4]);
     options.Musik_fra()->setChecked(true);

@@ -44,7 +44,7 @@ TEST_P(OutsideProgramsTest, EveryPathReachesTheProgramAsOneArgumentAndNothingRun
     const Case cases[] = {
         {"the readme in Lesaro", [&] { window->men_hlp_readme_Click(); }, "Lesaro", {hostile + QStringLiteral("/readme.txt")}},
         {"the picture text from About in Lesaro",
-         [&] { (new AboutWindow(v, *app, realShell, window->clockPauses(), window.get()))->cmd_pic_Click(); }, "Lesaro",
+         [&] { (new AboutWindow(v, *app, realShell, window.get()))->cmd_pic_Click(); }, "Lesaro",
          {hostile + QStringLiteral("/Picture.txt")}},
         {"Rensaro after a missing picture at the start",
          [&] {

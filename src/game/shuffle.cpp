@@ -1,18 +1,18 @@
 // The new-game shuffle.
-#include "board/shuffle.h"
+#include "game/shuffle.h"
 
-#include "platform/classicrandom.h"
+#include "game/classicrandom.h"
 
 #include <numeric>
 #include <utility>
 
-std::array<int, 16> shuffledOrder(ClassicRandom& random, const Clock& clock)
+std::array<int, 16> shuffledOrder(ClassicRandom& random, const std::function<double()>& secondsSinceMidnight)
 {
     std::array<int, 16> order{};
     std::iota(order.begin(), order.end(), 0);
     const float n = float(order.size());
     for (int step = 0; step < shuffleSteps; ++step) {
-        random.reseed(clock);
+        random.reseed(secondsSinceMidnight());
         const int a = int(n * random.next());
         int b = int(n * random.next());
         while (b == a)

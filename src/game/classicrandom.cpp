@@ -1,7 +1,5 @@
 // The classic 24-bit linear congruential generator with a clock-mixing reseed.
-#include "platform/classicrandom.h"
-
-#include "platform/clock.h"
+#include "game/classicrandom.h"
 
 #include <bit>
 
@@ -24,8 +22,8 @@ float ClassicRandom::next()
     return static_cast<float>(m_state) / static_cast<float>(stateMask + 1);
 }
 
-void ClassicRandom::reseed(const Clock& clock)
+void ClassicRandom::reseed(double secondsSinceMidnight)
 {
-    const auto clockBits = std::bit_cast<std::uint64_t>(clock.secondsSinceMidnight());
+    const auto clockBits = std::bit_cast<std::uint64_t>(secondsSinceMidnight);
     m_state = static_cast<std::uint32_t>(mix(clockBits ^ (std::uint64_t{m_state} << 40))) & stateMask;
 }

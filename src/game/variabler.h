@@ -1,7 +1,7 @@
-// The program-wide state shared by every window: settings, flags and the board.
+// The program-wide state shared by every window: settings, flags and the game session.
 #pragma once
 
-#include "board/boardstate.h"
+#include "game/gamesession.h"
 
 #include <QString>
 
@@ -18,13 +18,12 @@ struct Variabler {
     QString copyright_text;
 
     // Flags derived from them.
-    bool first_game = false;
     bool music_enabled = false;
     bool sound_disabled = false;
     bool music_restarted = false;
 
-    // The board.
-    BoardState board;
+    // The game; here rather than on the main window, which a Danish About window may outlive.
+    GameSession session;
     QString current_picture;
     QString pic_folder;
 

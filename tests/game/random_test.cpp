@@ -1,7 +1,6 @@
 // The random source and the shuffle built on it.
-#include "platform/classicrandom.h"
-#include "fakeports.h"
-#include "board/shuffle.h"
+#include "game/classicrandom.h"
+#include "game/shuffle.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,19 @@
 #include <set>
 
 namespace {
+
+// A clock that stands at one time of day and counts how often it was read.
+struct StoppedClock {
+    double now = 43200.25;
+    int reads = 0;
+    std::function<double()> reader()
+    {
+        return [this] {
+            ++reads;
+            return now;
+        };
+    }
+};
 
 // The parity of a permutation, from its cycle decomposition.
 bool isOdd(const std::array<int, 16>& order)
@@ -30,12 +42,11 @@ bool isOdd(const std::array<int, 16>& order)
 TEST(ClassicRandomTest, ValuesAreInTheUnitInterval)
 {
     ClassicRandom random;
-    FakeClock clock;
     float lowest = 1;
     float highest = 0;
     for (int i = 0; i < 20000; ++i) {
         if (i % 100 == 0)
-            random.reseed(clock);
+            random.reseed(43200.25);
         const float r = random.next();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
@@ -52,10 +63,9 @@ TEST(ClassicRandomTest, ReseedingWithinOneClockTickStillVaries)
     // would draw the same pair every time.
     for (const double tick : {0.0, 43200.25, 86399.5}) {
         ClassicRandom random;
-        FakeClock clock(tick);
         std::set<std::pair<int, int>> pairs;
         for (int step = 0; step < shuffleSteps; ++step) {
-            random.reseed(clock);
+            random.reseed(tick);
             const int a = int(16 * random.next());
             pairs.insert({a, int(16 * random.next())});
         }
@@ -67,19 +77,19 @@ TEST(ClassicRandomTest, DifferentClockValuesGiveDifferentSequences)
 {
     ClassicRandom a;
     ClassicRandom b;
-    a.reseed(FakeClock(100.0));
-    b.reseed(FakeClock(100.015625));
+    a.reseed(100.0);
+    b.reseed(100.015625);
     EXPECT_NE(a.next(), b.next());
 }
 
 TEST(ShuffleTest, EveryShuffleIsAnOddPermutationAndNeverWhole)
 {
     ClassicRandom random;
-    FakeClock clock;
+    StoppedClock clock;
     std::set<std::array<int, 16>> seen;
     for (int game = 0; game < 500; ++game) {
         clock.now = 30000 + game * 0.37;
-        const auto order = shuffledOrder(random, clock);
+        const auto order = shuffledOrder(random, clock.reader());
         auto sorted = order;
         std::sort(sorted.begin(), sorted.end());
         for (int k = 0; k < 16; ++k)
@@ -95,8 +105,8 @@ TEST(ShuffleTest, EveryShuffleIsAnOddPermutationAndNeverWhole)
 TEST(ShuffleTest, ReseedsOnceForEachOfTheTwentyFiveSteps)
 {
     ClassicRandom random;
-    FakeClock clock;
-    shuffledOrder(random, clock);
+    StoppedClock clock;
+    shuffledOrder(random, clock.reader());
     EXPECT_EQ(clock.reads, shuffleSteps);
 }
 
