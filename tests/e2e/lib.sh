@@ -22,15 +22,28 @@ if [ -n "${KIVANDI_E2E_BARE:-}" ]; then
 fi
 e2e_pids=()
 # Ends every process of this test, also those the game started on its own (Lesaro, Rensaro), found by
-# the private home they inherited: one left running would hold ctest's output pipe open.
+# the private home they inherited: one left running would hold ctest's output pipe open. It waits for them
+# to end, so that nothing of this test (a window manager shutting down, say) still acts on the display
+# when the next test starts.
 cleanup() {
-  local pid environ
+  local pid environ ended=()
   for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/} pid=${pid%/environ}
     [ "$pid" != $$ ] || continue
-    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$e2e_home" && kill "$pid" 2>/dev/null || true
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$e2e_home" && kill "$pid" 2>/dev/null && ended+=("$pid") || true
+  done
+  for pid in "${ended[@]}"; do
+    within 5 process_ended "$pid" || true
   done
   rm -rf "$e2e_home"
+}
+
+# process_ended PID: whether the process is gone (or dead and only waiting to be reaped).
+process_ended() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [ "${stat%% *}" = Z ]
 }
 trap cleanup EXIT
 
@@ -42,11 +55,12 @@ start_window_manager() {
   xprop -root -remove _OB_VERSION 2>/dev/null || true
   openbox --replace --sm-disable >/dev/null 2>&1 &
   e2e_pids+=($!)
-  for _ in $(seq 50); do
-    xprop -root _OB_VERSION 2>/dev/null | grep -q '= "' && return
-    sleep 0.1
-  done
-  fail "openbox did not start"
+  within 20 window_manager_runs || fail "openbox did not start"
+}
+
+# window_manager_runs: whether openbox manages the screen (it marks the screen with its version).
+window_manager_runs() {
+  xprop -root _OB_VERSION 2>/dev/null | grep -q '= "'
 }
 
 # fail MESSAGE: ends the test, telling which windows the screen showed at that moment.
@@ -58,11 +72,6 @@ fail() {
   done
   exit 1
 }
-
-# KIVANDI_E2E_WM=openbox: the test runs under a window manager, as on a desktop.
-if [ "${KIVANDI_E2E_WM:-}" = openbox ]; then
-  start_window_manager
-fi
 
 # start PROGRAM: starts a program of the game in the background.
 start() {
@@ -110,12 +119,15 @@ wait_window() {
 press() {
   local window=$1
   shift
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-    xdotool windowfocus "$window" 2>/dev/null || true
-    sleep 0.1
-  done
+  within 20 has_focus "$window" || true
   xdotool key "$@"
+}
+
+# has_focus WINDOW: whether the window has the keyboard focus; if not, asks for it for the next look.
+has_focus() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return
+  xdotool windowfocus "$1" 2>/dev/null || true
+  return 1
 }
 
 # window_shown TITLE: whether a visible window has exactly this title.
@@ -140,12 +152,14 @@ shot() {
 # be one flat colour); prints its path.
 painted_shot() {
   local path
-  for _ in $(seq 50); do
-    path=$(shot "$1" "$2")
-    [ "$(convert "$path" -format '%k' info:)" -gt 16 ] && break
-    sleep 0.1
-  done
+  within 20 painted "$1" "$2" || true
   echo "$path"
+}
+
+# painted WINDOW NAME: takes the screenshot into `path`; whether it shows more than a flat colour.
+painted() {
+  path=$(shot "$1" "$2")
+  [ "$(convert "$path" -format '%k' info:)" -gt 16 ]
 }
 
 # restart PROGRAM TITLE: ends the game started last and starts it again; sets `game` and `main`.
@@ -225,3 +239,8 @@ board_whole() {
 board_is_cells_picture() {
   [ "$(printf '%s\n' "${shown[@]}" | sort -n | uniq | tr '\n' ' ')" = "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 " ]
 }
+
+# KIVANDI_E2E_WM=openbox: the test runs under a window manager, as on a desktop.
+if [ "${KIVANDI_E2E_WM:-}" = openbox ]; then
+  start_window_manager
+fi
