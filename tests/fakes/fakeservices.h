@@ -13,12 +13,15 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 struct FakeServices {
-    FakeServices() : store(config.path()) {}
+    FakeServices() : config(std::in_place), store(config->path()) {}
     // With the settings kept under this configuration folder instead of a temporary one.
     explicit FakeServices(const QString& configRoot) : store(configRoot) {}
 
-    QTemporaryDir config;
+    // Made only where no folder is given: a program that a test kills leaves no empty folder behind.
+    std::optional<QTemporaryDir> config;
     IniSettingsStore store;
     FakePrompter prompter;
     FakeShell shell;

@@ -17,7 +17,7 @@ const QString appName = QStringLiteral("vmztkvpuzzle");
 
 class BadSettingsTest : public MainWindowTest {
 protected:
-    QString folder() const { return config.filePath(appName); }
+    QString folder() const { return config->filePath(appName); }
     QString file() const { return store.filePath(appName); }
     void writeFile(const QByteArray& bytes) const
     {
@@ -145,7 +145,7 @@ TEST_P(BadSettingsTest, AFileThatCannotBeReadStartsWithDefaultsIsReportedAndNeve
     const QByteArray ordinary = "[Options]\nMusicon=False\n; the player's own note\n[Sounds]\nchange=/x/c.wav\n";
     // Folders an ordinary user may pass, to the game's pictures and to the settings file.
     QDir().mkpath(folder());
-    for (const QString& passable : {config.path(), folder(), install.path()})
+    for (const QString& passable : {config->path(), folder(), install.path()})
         ASSERT_EQ(::chmod(QFile::encodeName(passable).constData(), 0755), 0);
     struct Case {
         const char* what;

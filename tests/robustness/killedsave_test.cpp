@@ -17,7 +17,7 @@ protected:
     Saved saved() const
     {
         // A fresh store, as the next start reads the file.
-        const IniSettingsStore next(config.path());
+        const IniSettingsStore next(config->path());
         Saved values;
         const char* keys[] = {"lastpicture", "musicon", "soundoff", "lastmidi"};
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -31,7 +31,7 @@ protected:
     {
         QProcess saver;
         saver.start(QStringLiteral(KIVANDI_OPTIONS_SAVER),
-                    {install.path(), config.path(), in("/pic/kv2_12.jpg"), QStringLiteral("/new.mid")});
+                    {install.path(), config->path(), in("/pic/kv2_12.jpg"), QStringLiteral("/new.mid")});
         EXPECT_TRUE(saver.waitForStarted());
         while (!saver.canReadLine() && saver.waitForReadyRead(10000)) {
         }
