@@ -9,6 +9,10 @@ fi
 export DISPLAY=$KIVANDI_E2E_DISPLAY
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
+# No session bus, and none started on demand: without an address, Qt and SDL each fork from the running
+# game to launch a bus daemon on the test display where dbus-launch is installed, and try in vain where it
+# is not, so every start would depend on the machine. An address no library can parse fails at once.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 e2e_home=$(mktemp -d)
 export HOME=$e2e_home XDG_CONFIG_HOME=$e2e_home/.config XDG_RUNTIME_DIR=$e2e_home/run
@@ -26,16 +30,24 @@ e2e_pids=()
 # to end, so that nothing of this test (a window manager shutting down, say) still acts on the display
 # when the next test starts.
 cleanup() {
-  local pid environ ended=()
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/} pid=${pid%/environ}
-    [ "$pid" != $$ ] || continue
-    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$e2e_home" && kill "$pid" 2>/dev/null && ended+=("$pid") || true
+  local pid ended=()
+  for pid in $(test_processes); do
+    kill "$pid" 2>/dev/null && ended+=("$pid") || true
   done
   for pid in "${ended[@]}"; do
     within 5 process_ended "$pid" || true
   done
   rm -rf "$e2e_home"
+}
+
+# test_processes: the ids of this test's processes, the script and its subshells aside.
+test_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/} pid=${pid%/environ}
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$e2e_home" && echo "$pid" || true
+  done
 }
 
 # process_ended PID: whether the process is gone (or dead and only waiting to be reaped).
@@ -63,14 +75,32 @@ window_manager_runs() {
   xprop -root _OB_VERSION 2>/dev/null | grep -q '= "'
 }
 
-# fail MESSAGE: ends the test, telling which windows the screen showed at that moment.
+# fail MESSAGE: ends the test, telling which windows the screen showed at that moment and what each
+# thread of the test's programs was doing.
 fail() {
   echo "FAILED: $*" >&2
   local window
   for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
     echo "  shown: '$(xdotool getwindowname "$window" 2>/dev/null)' of process $(xdotool getwindowpid "$window" 2>/dev/null)" >&2
   done
+  describe_processes >&2
   exit 1
+}
+
+# describe_processes: each thread of the test's processes with what it waits in; with gdb at hand, the
+# stacks of those with several threads (the game's programs, not the tools around them).
+describe_processes() {
+  local pid task threads
+  for pid in $(test_processes); do
+    threads=$(ls "/proc/$pid/task" 2>/dev/null | wc -l)
+    echo "  process $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    for task in /proc/"$pid"/task/*; do
+      echo "    thread ${task##*/} '$(cat "$task/comm" 2>/dev/null)' waits in $(cat "$task/wchan" 2>/dev/null)"
+    done
+    if [ "$threads" -gt 1 ] && command -v gdb >/dev/null; then
+      timeout 30 gdb -p "$pid" -batch -ex 'set print frame-arguments none' -ex 'set print frame-info short-location' -ex 'thread apply all bt 10' 2>/dev/null | grep -E '^(Thread|#)' | cut -c1-160 | sed 's/^/      /' || true
+    fi
+  done
 }
 
 # start PROGRAM: starts a program of the game in the background.
@@ -141,10 +171,14 @@ window_gone() {
 }
 
 # shot WINDOW NAME: saves a screenshot of a window, into KIVANDI_SHOTS when set, and prints its path.
+# The screen is cut where the window stands: asked for a window that has just closed, `import -window`
+# falls back to letting the user pick one, and holds the whole X server until a click that never comes.
 shot() {
-  local dir=${KIVANDI_SHOTS:-$e2e_home}
+  local dir=${KIVANDI_SHOTS:-$e2e_home} WINDOW X Y WIDTH HEIGHT SCREEN
   mkdir -p "$dir"
-  import -window "$1" "$dir/$2.png"
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+  [ -n "${WIDTH:-}" ] || fail "window $1 is gone"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$dir/$2.png"
   echo "$dir/$2.png"
 }
 
