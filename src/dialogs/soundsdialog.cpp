@@ -65,6 +65,12 @@ SoundsDialog::SoundsDialog(QWidget* owner, Variabler& v, const AppInfo& app, Ser
             m_untrapped, &SoundsDialog::cmd_sounds_cancel_Click);
 }
 
+// Found by the sound each box holds, so that the order of the rows cannot swap them.
+QLineEdit* SoundsDialog::change() const { return boxOf(&Variabler::snd_change); }
+QLineEdit* SoundsDialog::newgame() const { return boxOf(&Variabler::snd_newgame); }
+QLineEdit* SoundsDialog::finish() const { return boxOf(&Variabler::snd_finish); }
+QLineEdit* SoundsDialog::solution() const { return boxOf(&Variabler::snd_solution); }
+
 QLineEdit* SoundsDialog::boxOf(QString Variabler::*variable) const
 {
     for (std::size_t i = 0; i < std::size(rows); ++i) {

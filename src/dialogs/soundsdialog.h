@@ -23,10 +23,10 @@ public:
     void browse(QLineEdit& box);
 
     // The boxes, named as the window's design names them.
-    QLineEdit* change() const { return m_boxes[0]; }
-    QLineEdit* newgame() const { return m_boxes[1]; }
-    QLineEdit* finish() const { return m_boxes[2]; }
-    QLineEdit* solution() const { return m_boxes[3]; }
+    QLineEdit* change() const;
+    QLineEdit* newgame() const;
+    QLineEdit* finish() const;
+    QLineEdit* solution() const;
 
     // Only the two buttons close it; Escape does nothing.
     void reject() override {}
