@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -133,6 +134,11 @@ QString FileChooser::chosenPath(bool separatorAlways) const
     const QString& folder = m_files->folder();
     const QString name = m_files->fileName();
     return separatorAlways ? m_paths.joinedAlways(folder, name) : m_paths.joined(folder, name);
+}
+
+void FileChooser::fillBox(bool separatorAlways)
+{
+    m_box.setText(chosenPath(separatorAlways));
 }
 
 void FileChooser::showError(int errorNumber)

@@ -44,7 +44,7 @@ public:
     void folderChange();
 
 protected:
-    // The lists start in the program's current folder; OK writes the chosen path into `box`.
+    // The lists start in the working folder the services give; OK writes the chosen path into `box`.
     FileChooser(QWidget* owner, QLineEdit& box, const ChooserSetup& setup, const AppInfo& app, Services& services,
                 UntrappedErrors& untrapped);
 
@@ -85,8 +85,10 @@ protected:
     QString folderOr(const QString& text, const QString& fallback) const;
     // The selected file's full path, in the folder the file list shows.
     QString chosenPath(bool separatorAlways) const;
-    // The text box the chooser opens on or fills.
-    QLineEdit& box() const { return m_box; }
+    // The text box the chooser opens on.
+    const QLineEdit& box() const { return m_box; }
+    // OK: the selected file's full path into the box.
+    void fillBox(bool separatorAlways);
     // The error's own box, titled with the edition's word for error.
     void showError(int errorNumber);
 

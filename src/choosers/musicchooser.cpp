@@ -61,7 +61,7 @@ void MusicChooser::File1_DblClick()
 void MusicChooser::Command1_Click()
 {
     // The path is built in the folder the file list shows, which is where the selected file is.
-    box().setText(chosenPath(choosers().doubledSeparatorAtRoot));
+    fillBox(choosers().doubledSeparatorAtRoot);
     accept();
 }
 

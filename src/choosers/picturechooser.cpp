@@ -135,7 +135,7 @@ void PictureChooser::previewFailed(int errorNumber)
 
 void PictureChooser::cmd_picdlg_ok_Click()
 {
-    box().setText(chosenPath(choosers().doubledSeparatorAtRoot));
+    fillBox(choosers().doubledSeparatorAtRoot);
     accept();
 }
 

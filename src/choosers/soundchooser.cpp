@@ -62,7 +62,7 @@ void SoundChooser::soundfile_file_Click()
 
 void SoundChooser::cmd_soundfile_ok_Click()
 {
-    box().setText(chosenPath(false));
+    fillBox(false);
     accept();
 }
 
